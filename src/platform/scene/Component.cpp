@@ -1,0 +1,26 @@
+#include "platform/scene/Component.h"
+
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy() && awoken_; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || !gameObject_->activeInHierarchy() || destroyPending_) return;
+    Engine& engine = Engine::Current();
+    if (enabled) {
+        engine.Enable(*this);
+    } else {
+        engine.Disable(*this);
+    }
+}
+
+}  // namespace gy

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/scene/Object.h"
+
+namespace gy {
+
+class GameObject;
+class Transform;
+class Collider;
+class Routine;
+class Coroutine;
+
+// A behaviour attached to a game object. The engine calls, in this order:
+//   Awake (once, when the object first is active) → OnEnable → Start (once, before the first FixedUpdate or
+//   Update) → FixedUpdate / Update / LateUpdate each frame → OnDisable → OnDestroy (once, at the end of the
+//   frame in which it was destroyed, if it ever woke).
+// Components created during an update are woken and enabled at once and get their first Update next frame.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    // Routines (C++20 coroutines) owned by this component; defined in platform/routine.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    bool isDestroyPending() const { return destroyPending_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class RoutineScheduler;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool onEnableCalled_ = false;  // between OnEnable and OnDisable
+    bool destroyPending_ = false;
+    bool deferredWake_ = false;  // made inside a build batch, woken when the batch closes
+    int routineCount_ = 0;
+    std::size_t engineIndex_ = 0;
+};
+
+}  // namespace gy

@@ -1,0 +1,321 @@
+#include "platform/scene/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(Options options) {
+    if (current) throw std::logic_error("Only one engine may exist at a time");
+    current = this;
+    Time::Clock::Reset();
+    Random::InitState(options.seed);
+}
+
+Engine::~Engine() {
+    // Every object ends with its callbacks while the systems they may talk to still exist.
+    std::vector<GameObject*> all;
+    for (const auto& go : objects_) {
+        if (go && !go->transform().parent()) all.push_back(go.get());
+    }
+    DestroyImmediately(all);
+    objects_.clear();
+    systems_.clear();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("No engine exists; create a gy::Engine first");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+    int order = system->Order();
+    auto it = std::find_if(systems_.begin(), systems_.end(),
+                           [order](const SystemEntry& e) { return e.system->Order() > order; });
+    systems_.insert(it, SystemEntry{type, std::move(system)});
+}
+
+bool Engine::IsFindable(const Component& c) {
+    const GameObject& go = c.gameObject();
+    return go.activeInHierarchy() && !go.isDestroyPending() && !c.isDestroyPending();
+}
+
+GameObject* Engine::NewGameObject(std::string name, Scene* scene) {
+    if (!scene) {
+        scene = scenes_.GetActiveScene();
+        if (!scene) scene = &scenes_.CreateUntitledScene();
+    }
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name), scene));
+    GameObject* go = owned.get();
+    go->engineIndex_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    auto transform = std::make_unique<Transform>();
+    transform->gameObject_ = go;
+    transform->awoken_ = true;
+    go->transform_ = transform.get();
+    go->components_.push_back(std::move(transform));
+    scene->AddRoot(go);
+    return go;
+}
+
+void Engine::Register(Component* component) {
+    component->engineIndex_ = components_.size();
+    components_.push_back(component);
+}
+
+void Engine::Wake(Component& c) {
+    if (c.deferredWake_ || c.destroyPending_) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && c.gameObject_->activeInHierarchy() && !c.onEnableCalled_ && !c.destroyPending_) Enable(c);
+}
+
+void Engine::Enable(Component& c) {
+    c.onEnableCalled_ = true;
+    c.OnEnable();
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(&c);
+    }
+}
+
+void Engine::Disable(Component& c) {
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.routineCount_ > 0 && (!c.gameObject_->activeInHierarchy() || c.destroyPending_)) {
+        for (auto& entry : systems_) entry.system->OnComponentDeactivated(c);
+    }
+}
+
+void Engine::EndBuildBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    WakeBatch();
+}
+
+void Engine::WakeBatch() {
+    std::vector<Component*> batch = std::move(batchComponents_);
+    batchComponents_.clear();
+    for (Component* c : batch) c->deferredWake_ = false;
+    for (Component* c : batch) {
+        if (c->gameObject_->activeInHierarchy()) Wake(*c);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c) continue;
+        c->startQueued_ = false;
+        // One disabled before its Start is queued again by its next OnEnable.
+        if (c->started_ || !c->onEnableCalled_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].system.get()->*phase)();
+}
+
+void Engine::Frame(float realDelta) {
+    float delta = Time::Clock::BeginFrame(realDelta);
+    ForEachSystem(&EngineSystem::Input);
+
+    accumulator_ += delta;
+    const float fixed = Time::fixedDeltaTime();
+    int steps = 0;
+    // A hair of tolerance so that 0.02 s frames take exactly one step despite float rounding.
+    while (accumulator_ >= fixed - 1e-6f && steps < kMaxFixedStepsPerFrame) {
+        Time::Clock::BeginFixedStep();
+        RunPendingStarts();
+        const std::size_t count = components_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c && c->onEnableCalled_ && c->started_) c->FixedUpdate();
+        }
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(fixed);
+        Time::Clock::EndFixedStep();
+        accumulator_ -= fixed;
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, fixed);
+
+    RunPendingStarts();
+    std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->onEnableCalled_ && c->started_) c->Update();
+    }
+    ForEachSystem(&EngineSystem::AfterUpdate);
+    count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->onEnableCalled_ && c->started_) c->LateUpdate();
+    }
+    ForEachSystem(&EngineSystem::Render);
+    ForEachSystem(&EngineSystem::EndOfFrame);
+
+    if (!delayedDestroys_.empty()) {
+        const float now = Time::time();
+        for (auto& delayed : delayedDestroys_) {
+            if (delayed.time <= now && delayed.object) {
+                QueueDestroy(delayed.object.get());
+                delayed.object.Reset();
+            }
+        }
+        std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+    }
+    FlushDestroys();
+    scenes_.Process();
+    FlushDestroys();
+    Compact();
+    frameEnded.Raise();
+}
+
+void Engine::Advance(float seconds, float frameDelta) {
+    // Count frames rather than summing floats, so 1 s at 1/60 is exactly 60 frames.
+    const int frames = static_cast<int>(std::lround(seconds / frameDelta));
+    for (int i = 0; i < frames; ++i) Frame(frameDelta);
+}
+
+void Engine::QueueDestroy(GameObject* object) {
+    if (object->destroyPending_) return;
+    // Mark the whole subtree now, so lookups stop finding it within this frame.
+    std::vector<GameObject*> stack{object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        go->destroyPending_ = true;
+        for (Transform* child : go->transform().children()) stack.push_back(&child->gameObject());
+    }
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::QueueDestroy(Component* component) {
+    if (component->destroyPending_) return;
+    component->destroyPending_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::FlushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& c : components) {
+            if (c) DestroyComponentNow(*c);
+        }
+        std::vector<Ref<GameObject>> queued = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        std::vector<GameObject*> roots;
+        for (auto& ref : queued) {
+            GameObject* go = ref.get();
+            if (!go) continue;
+            Transform* parent = go->transform().parent();
+            // Ones below another doomed object go with it.
+            if (parent && parent->gameObject().destroyPending_) continue;
+            roots.push_back(go);
+        }
+        DestroyImmediately(roots);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    c.destroyPending_ = true;
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.routineCount_ > 0) {
+        for (auto& entry : systems_) entry.system->OnComponentDeactivated(c);
+    }
+    if (c.awoken_) c.OnDestroy();
+    std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    components_[c.engineIndex_] = nullptr;
+    componentsDirty_ = true;
+    auto& owned = c.gameObject_->components_;
+    auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != owned.end()) owned.erase(it);
+}
+
+void Engine::DestroyImmediately(const std::vector<GameObject*>& objects) {
+    std::vector<GameObject*> all;
+    for (GameObject* root : objects) {
+        std::vector<GameObject*> stack{root};
+        while (!stack.empty()) {
+            GameObject* go = stack.back();
+            stack.pop_back();
+            go->destroyPending_ = true;
+            all.push_back(go);
+            const auto& children = go->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        }
+    }
+    for (GameObject* go : all) {
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            c.destroyPending_ = true;
+            if (c.onEnableCalled_) {
+                c.onEnableCalled_ = false;
+                c.OnDisable();
+            }
+            if (c.routineCount_ > 0) {
+                for (auto& entry : systems_) entry.system->OnComponentDeactivated(c);
+            }
+        }
+        for (std::size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (c.awoken_ && &c != go->transform_) c.OnDestroy();
+        }
+    }
+    for (GameObject* root : objects) {
+        if (Transform* parent = root->transform().parent()) {
+            parent->RemoveChild(&root->transform());
+        } else {
+            root->scene().RemoveRoot(root);
+        }
+    }
+    for (GameObject* go : all) {
+        for (const auto& c : go->components_) {
+            if (c.get() == go->transform_) continue;
+            std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            components_[c->engineIndex_] = nullptr;
+        }
+        objects_[go->engineIndex_].reset();
+    }
+    if (!all.empty()) {
+        componentsDirty_ = true;
+        objectsDirty_ = true;
+    }
+}
+
+void Engine::Compact() {
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->engineIndex_ = i;
+        componentsDirty_ = false;
+    }
+    if (objectsDirty_) {
+        std::erase_if(objects_, [](const auto& go) { return go == nullptr; });
+        for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->engineIndex_ = i;
+        objectsDirty_ = false;
+    }
+}
+
+}  // namespace gy

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Signal.h"
+#include "platform/scene/EngineSystem.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+
+namespace gy {
+
+class GameObject;
+class Component;
+
+// The engine's current context: objects, scenes, systems and the frame loop. Exactly one exists at a time;
+// tests make one per test. One frame runs, in order:
+//   1. input  2. fixed steps of 0.02 s (Start of new components, FixedUpdate, physics, triggers), at most
+//   kMaxFixedStepsPerFrame  3. Start of new components, Update  4. routines  5. tweens  6. LateUpdate
+//   7. render, end-of-frame work, delayed and deferred destroys, scene loads.
+class Engine {
+public:
+    struct Options {
+        std::uint64_t seed = 0;
+    };
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+    static constexpr float kDefaultFrameDelta = 1.0f / 60.0f;
+
+    explicit Engine(Options options);
+    Engine() : Engine(Options{}) {}
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    SceneManager& sceneManager() { return scenes_; }
+    Templates& templates() { return templates_; }
+
+    // One frame that took `realDelta` seconds of real time.
+    void Frame(float realDelta = kDefaultFrameDelta);
+    // Frames of `frameDelta` until `seconds` of real time have passed.
+    void Advance(float seconds, float frameDelta = kDefaultFrameDelta);
+
+    // The system of this type, made on first use.
+    template <typename S>
+    S& System() {
+        if (S* existing = FindSystem<S>()) return *existing;
+        auto owned = std::make_unique<S>();
+        S* raw = owned.get();
+        AddSystem(std::type_index(typeid(S)), std::move(owned));
+        return *raw;
+    }
+    template <typename S>
+    S* FindSystem() const {
+        for (const auto& entry : systems_) {
+            if (entry.type == std::type_index(typeid(S))) return static_cast<S*>(entry.system.get());
+        }
+        return nullptr;
+    }
+
+    // The first active (not destroyed) component of type T in the loaded scenes, in creation order.
+    template <typename T>
+    T* FindFirstObjectOfType() const {
+        for (Component* c : components_) {
+            if (!c || !IsFindable(*c)) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (Component* c : components_) {
+            if (!c || (!includeInactive && !IsFindable(*c))) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+    }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // While a batch is open (a scene or template being built), new components are not woken; closing the
+    // outermost batch wakes everything made in it, parents first, as a loaded scene wakes.
+    void BeginBuildBatch() { ++batchDepth_; }
+    void EndBuildBatch();
+    bool inBuildBatch() const { return batchDepth_ > 0; }
+
+    Signal<> frameEnded;
+    int targetFrameRate = -1;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    friend void Destroy(GameObject*, float);
+    friend void Destroy(Component*);
+
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<EngineSystem> system;
+    };
+    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    static bool IsFindable(const Component& c);
+    void WakeBatch();
+
+    GameObject* NewGameObject(std::string name, Scene* scene);
+    void Register(Component* component);
+    // Awake if needed, then OnEnable; queues Start.
+    void Wake(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void RunPendingStarts();
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    void FlushDestroys();
+    // Runs OnDisable / OnDestroy for these objects and everything below them, then frees them.
+    void DestroyImmediately(const std::vector<GameObject*>& objects);
+    void DestroyComponentNow(Component& component);
+    void Compact();
+    void ForEachSystem(void (EngineSystem::*phase)());
+
+    SceneManager scenes_;
+    Templates templates_;
+    std::vector<SystemEntry> systems_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct DelayedDestroy {
+        float time;
+        Ref<GameObject> object;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Component*> batchComponents_;
+    int batchDepth_ = 0;
+    float accumulator_ = 0.0f;
+    bool componentsDirty_ = false;
+    bool objectsDirty_ = false;
+};
+
+}  // namespace gy

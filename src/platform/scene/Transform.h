@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Mat4.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale in a hierarchy. World values are derived from the parent chain on demand.
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // Keeps the world pose when worldPositionStays, otherwise keeps the local values under the new parent.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform& other) const;
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name; "a/b" walks down the path.
+    Transform* Find(std::string_view path) const;
+    // The first descendant with this name, depth first, inactive ones included.
+    Transform* FindDeep(std::string_view name) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void DetachChildren();
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; ++version_; }
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quat& q) { localRotation_ = q; ++version_; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; ++version_; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    Quat rotation() const;
+    void SetRotation(const Quat& q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+    void SetPositionAndRotation(Vec3 p, const Quat& q);
+    // Product of the scales up the chain; exact unless a parent is both rotated and unevenly scaled.
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    void SetForward(Vec3 f) { SetRotation(Quat::LookRotation(f)); }
+
+    Vec3 TransformPoint(Vec3 p) const;
+    Vec3 InverseTransformPoint(Vec3 p) const;
+    Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 InverseTransformDirection(Vec3 d) const { return Quat::Inverse(rotation()) * d; }
+    Vec3 TransformVector(Vec3 v) const;
+
+    void Translate(Vec3 delta, Space space = Space::Self);
+    void Rotate(Vec3 eulers, Space space = Space::Self);
+    void LookAt(Vec3 worldPoint, Vec3 worldUp = Vec3::up());
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+
+    // Bumped by every local change of this transform (not its parents); lets systems skip unchanged ones.
+    unsigned version() const { return version_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void RemoveChild(Transform* child);
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+    unsigned version_ = 0;
+};
+
+}  // namespace gy

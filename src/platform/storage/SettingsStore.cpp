@@ -1,0 +1,366 @@
+#include "platform/storage/SettingsStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace gy {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMemoryLocation = ":memory:";
+
+// Another process (a second game, a developer's sqlite3 shell) may briefly hold the write lock. Waiting a
+// little beats losing the write; waiting long would freeze the game, whose writes all happen on the main thread.
+constexpr int kBusyTimeoutMs = 500;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+    "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL) WITHOUT ROWID";
+
+// Keys and values are bound for one step only and the statement is reset before the caller's memory goes
+// away, so SQLite need not copy them.
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+// Resets a kept statement when a use of it ends, whichever way it ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+// SQLite's message, plus the system's word when the failure came from the file system.
+std::string SqliteReason(sqlite3* db) {
+    std::string reason = sqlite3_errmsg(db);
+    int primary = sqlite3_extended_errcode(db) & 0xff;
+    bool fromSystem = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_PERM ||
+                      primary == SQLITE_READONLY || primary == SQLITE_FULL;
+    if (int err = sqlite3_system_errno(db); fromSystem && err != 0) {
+        reason += fmt::format(" ({})", std::strerror(err));
+    }
+    return reason;
+}
+
+// Why a file could not become a store: either its content is damaged (move it aside and start afresh) or
+// the system refuses access (nothing we may fix; tell the user).
+struct OpenFailure {
+    bool damaged = false;
+    std::string reason;
+};
+
+bool IsDamage(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs one statement to completion; `firstValue` receives column 0 of the first row, if any.
+int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    bool first = true;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (first && firstValue) *firstValue = ColumnText(statement, 0);
+        first = false;
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A prefs table already there must be ours: key, kind, value in that order, keyed by key.
+bool PrefsAbsentOrOurs(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", -1, &statement,
+                           nullptr) != SQLITE_OK) {
+        return false;
+    }
+    const char* const expected[] = {"key", "kind", "value"};
+    size_t columns = 0;
+    bool matches = true;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        bool isKey = sqlite3_column_int(statement, 1) != 0;
+        matches = matches && columns < 3 && ColumnText(statement, 0) == expected[columns] &&
+                  isKey == (columns == 0);
+        ++columns;
+    }
+    sqlite3_finalize(statement);
+    return columns == 0 || (matches && columns == 3);
+}
+
+// Brings an opened connection to a usable store, or says why it cannot be one. The file is only
+// checked until it has passed, so a damaged one is moved aside exactly as it was found.
+std::optional<OpenFailure> Prepare(sqlite3* db, bool inMemory) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    std::string verdict;
+    // The first statement reads the file header, so a file that is no database fails here.
+    if (int rc = Exec(db, "PRAGMA quick_check(1)", &verdict); rc != SQLITE_OK) {
+        return OpenFailure{IsDamage(rc), SqliteReason(db)};
+    }
+    if (verdict != "ok") return OpenFailure{true, "integrity check: " + verdict};
+    if (!PrefsAbsentOrOurs(db)) return OpenFailure{true, "its prefs table has a different shape"};
+
+    if (!inMemory) {
+        std::string mode;
+        if (int rc = Exec(db, "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK) {
+            return OpenFailure{IsDamage(rc), SqliteReason(db)};
+        }
+        if (mode != "wal") {
+            Log::Warning("save file {} stays in journal mode '{}'", sqlite3_db_filename(db, "main"), mode);
+        }
+    }
+    for (const char* sql : {"PRAGMA synchronous=NORMAL", kCreateTable}) {
+        if (int rc = Exec(db, sql); rc != SQLITE_OK) return OpenFailure{IsDamage(rc), SqliteReason(db)};
+    }
+    return std::nullopt;
+}
+
+struct Opened {
+    sqlite3* db = nullptr;
+    OpenFailure failure;
+};
+
+Opened OpenConnection(const std::string& location) {
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(location.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        std::string reason = db ? SqliteReason(db) : "out of memory";
+        sqlite3_close(db);
+        return {nullptr, {false, reason}};
+    }
+    if (auto failure = Prepare(db, location == kMemoryLocation)) {
+        sqlite3_close(db);
+        return {nullptr, *failure};
+    }
+    return {db, {}};
+}
+
+// Makes each missing folder above the save private to the user: saves are nobody else's business.
+void CreateParentFolders(const fs::path& path) {
+    std::vector<fs::path> missing;
+    std::error_code ignored;
+    for (fs::path folder = path.parent_path(); !folder.empty() && !fs::exists(folder, ignored);
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.root_path()) break;
+    }
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) {
+            throw StorageError(fmt::format("cannot create the save folder {}: {}", folder->string(),
+                                           std::strerror(errno)));
+        }
+    }
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// Moves a damaged save and its WAL files out of the way. The WAL files keep SQLite's naming beside the
+// moved file, so the pair can still be opened together when someone looks into what went wrong; and a
+// leftover WAL must never be replayed into the fresh store.
+fs::path MoveAside(const fs::path& path) {
+    std::string stamp = fmt::format(".corrupt-{}", std::time(nullptr));
+    fs::path aside = WithSuffix(path, stamp);
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = WithSuffix(path, fmt::format("{}-{}", stamp, n));
+    for (std::string_view suffix : {"", "-wal", "-shm"}) {
+        fs::path from = WithSuffix(path, suffix);
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, WithSuffix(aside, suffix), ec);
+        if (ec) {
+            throw StorageError(fmt::format("save file {} is damaged and cannot be moved aside to {}: {}",
+                                           from.string(), WithSuffix(aside, suffix).string(), ec.message()));
+        }
+    }
+    return aside;
+}
+
+}  // namespace
+
+std::string_view KindName(PrefKind kind) {
+    switch (kind) {
+        case PrefKind::Int: return "int";
+        case PrefKind::Float: return "float";
+        case PrefKind::String: return "string";
+    }
+    return "string";
+}
+
+void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SettingsStore::ConnectionDeleter::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& path) {
+    CreateParentFolders(path);
+    Opened opened = OpenConnection(path.string());
+    if (!opened.db && opened.failure.damaged) {
+        fs::path aside = MoveAside(path);
+        Log::Error("save file {} is unreadable ({}); moved it aside to {} and started a fresh save", path.string(),
+                   opened.failure.reason, aside.string());
+        opened = OpenConnection(path.string());
+    }
+    if (!opened.db) {
+        throw StorageError(fmt::format("cannot open the save file {}: {}", path.string(), opened.failure.reason));
+    }
+    return std::unique_ptr<SettingsStore>(new SettingsStore(opened.db, path.string()));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
+    Opened opened = OpenConnection(kMemoryLocation);
+    if (!opened.db) throw StorageError("cannot open an in-memory store: " + opened.failure.reason);
+    return std::unique_ptr<SettingsStore>(new SettingsStore(opened.db, kMemoryLocation));
+}
+
+SettingsStore::SettingsStore(sqlite3* db, std::string location)
+    : db_(db),
+      location_(std::move(location)),
+      select_(Prepare("SELECT value FROM prefs WHERE key = ?1 AND kind = ?2")),
+      upsert_(Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                      "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
+      has_(Prepare("SELECT 1 FROM prefs WHERE key = ?1")),
+      delete_(Prepare("DELETE FROM prefs WHERE key = ?1")),
+      deleteAll_(Prepare("DELETE FROM prefs")),
+      all_(Prepare("SELECT key, kind, value FROM prefs ORDER BY key")) {}
+
+SettingsStore::~SettingsStore() = default;
+
+SettingsStore::Statement SettingsStore::Prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        throw StorageError(fmt::format("save file {} cannot be used: {}", location_, sqlite3_errmsg(db_.get())));
+    }
+    return Statement(statement);
+}
+
+void SettingsStore::LogFailure(std::string_view action, std::string_view key) {
+    Log::Error("could not {} key '{}' in save file {}: {}", action, key, location_, SqliteReason(db_.get()));
+}
+
+bool SettingsStore::FindValue(std::string_view key, PrefKind kind) {
+    BindText(select_.get(), 1, key);
+    BindText(select_.get(), 2, KindName(kind));
+    int rc = sqlite3_step(select_.get());
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) LogFailure("read", key);
+    return false;
+}
+
+int SettingsStore::GetInt(std::string_view key, int def) {
+    StatementUse use(select_.get());
+    return FindValue(key, PrefKind::Int) ? sqlite3_column_int(select_.get(), 0) : def;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float def) {
+    StatementUse use(select_.get());
+    return FindValue(key, PrefKind::Float) ? static_cast<float>(sqlite3_column_double(select_.get(), 0)) : def;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view def) {
+    StatementUse use(select_.get());
+    return FindValue(key, PrefKind::String) ? ColumnText(select_.get(), 0) : std::string(def);
+}
+
+sqlite3_stmt* SettingsStore::BeginUpsert(std::string_view key, PrefKind kind) {
+    BindText(upsert_.get(), 1, key);
+    BindText(upsert_.get(), 2, KindName(kind));
+    return upsert_.get();
+}
+
+void SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+    StatementUse use(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(action, key);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+    sqlite3_stmt* statement = BeginUpsert(key, PrefKind::Int);
+    sqlite3_bind_int(statement, 3, value);
+    Write(statement, "save", key);
+}
+
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    if (std::isnan(value)) {
+        Log::Error("could not save key '{}' in save file {}: NaN cannot be stored", key, location_);
+        return;
+    }
+    sqlite3_stmt* statement = BeginUpsert(key, PrefKind::Float);
+    sqlite3_bind_double(statement, 3, value);
+    Write(statement, "save", key);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    sqlite3_stmt* statement = BeginUpsert(key, PrefKind::String);
+    BindText(statement, 3, value);
+    Write(statement, "save", key);
+}
+
+bool SettingsStore::HasKey(std::string_view key) {
+    StatementUse use(has_.get());
+    BindText(has_.get(), 1, key);
+    int rc = sqlite3_step(has_.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("look up", key);
+    return rc == SQLITE_ROW;
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    BindText(delete_.get(), 1, key);
+    Write(delete_.get(), "delete", key);
+}
+
+void SettingsStore::DeleteAll() {
+    StatementUse use(deleteAll_.get());
+    if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE) {
+        Log::Error("could not delete the keys in save file {}: {}", location_, SqliteReason(db_.get()));
+    }
+}
+
+std::vector<PrefEntry> SettingsStore::AllEntries() {
+    StatementUse use(all_.get());
+    sqlite3_stmt* statement = all_.get();
+    std::vector<PrefEntry> entries;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        PrefEntry entry{ColumnText(statement, 0), 0};
+        std::string kind = ColumnText(statement, 1);
+        if (kind == KindName(PrefKind::Float)) {
+            entry.value = static_cast<float>(sqlite3_column_double(statement, 2));
+        } else if (kind == KindName(PrefKind::String)) {
+            entry.value = ColumnText(statement, 2);
+        } else {
+            entry.value = sqlite3_column_int(statement, 2);
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (rc != SQLITE_DONE) {
+        Log::Error("could not list the keys in save file {}: {}", location_, SqliteReason(db_.get()));
+    }
+    return entries;
+}
+
+}  // namespace gy

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace gy {
+
+// Raised when the store cannot be opened or created at all (the folder cannot be made, the path is a
+// folder, the file is not accessible). The message names the path and the reason, ready to show the user.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// In the order of PrefValue's alternatives, so an entry's kind is its value's index.
+enum class PrefKind { Int, Float, String };
+
+// "int", "float" or "string": the words stored in the kind column.
+std::string_view KindName(PrefKind kind);
+
+using PrefValue = std::variant<int, float, std::string>;
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+
+    PrefKind kind() const { return static_cast<PrefKind>(value.index()); }
+    bool operator==(const PrefEntry&) const = default;
+};
+
+// A flat key-value store of ints, floats and strings in one SQLite file, read and written synchronously.
+//
+// Every Set is its own autocommit transaction in WAL mode with synchronous=NORMAL: once Set returns, the
+// value survives the process being killed (a power cut may lose the last few writes, never the file).
+// Reads go to the database every time; nothing is cached. A key holds one kind of value at a time, and
+// reading it as another kind yields the default. Reads never write the default back.
+// Failed reads and writes are logged as errors and otherwise behave like a missing key / a lost write;
+// they never throw. Main thread only.
+class SettingsStore {
+public:
+    // Opens the store at `path`, creating the file and any missing folders (mode 0700) on the way.
+    // A file that is not a database, fails its integrity check or holds a differently shaped prefs table
+    // is moved aside to "<path>.corrupt-<unix time>" (with its -wal/-shm files), an error line names both
+    // paths, and a fresh store starts in its place.
+    // Throws StorageError, naming the path, when no store can be had there at all.
+    static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& path);
+
+    // A private store that lives in memory and is gone when destroyed.
+    static std::unique_ptr<SettingsStore> OpenInMemory();
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int GetInt(std::string_view key, int def = 0);
+    float GetFloat(std::string_view key, float def = 0.0f);
+    std::string GetString(std::string_view key, std::string_view def = "");
+
+    void SetInt(std::string_view key, int value);
+    // NaN cannot be stored (SQLite has no NaN); it is refused with an error line and the key is left as is.
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Every saved key with its value, ordered by key.
+    std::vector<PrefEntry> AllEntries();
+
+    // Where the store lives; ":memory:" for an in-memory store.
+    const std::string& Location() const { return location_; }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    SettingsStore(sqlite3* db, std::string location);
+
+    struct ConnectionDeleter {
+        void operator()(sqlite3* db) const;
+    };
+
+    Statement Prepare(const char* sql);
+    // Steps the select for `key` stored as `kind`; true when such a row exists (its value is column 0).
+    // The caller resets the select once it has read the value.
+    bool FindValue(std::string_view key, PrefKind kind);
+    // The upsert with key and kind bound; the caller binds the value (3) and calls Write.
+    sqlite3_stmt* BeginUpsert(std::string_view key, PrefKind kind);
+    // Steps a bound write once and resets it; a failure is logged as "could not <action> key ...".
+    void Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    void LogFailure(std::string_view action, std::string_view key);
+
+    std::unique_ptr<sqlite3, ConnectionDeleter> db_;
+    std::string location_;
+    Statement select_;
+    Statement upsert_;
+    Statement has_;
+    Statement delete_;
+    Statement deleteAll_;
+    Statement all_;
+};
+
+}  // namespace gy

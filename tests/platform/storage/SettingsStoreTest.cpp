@@ -1,0 +1,177 @@
+#include "platform/storage/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+#include "platform/core/Log.h"
+#include "support/TempDir.h"
+
+namespace gy {
+
+void PrintTo(const PrefEntry& entry, std::ostream* out) {
+    *out << "'" << entry.key << "' (" << KindName(entry.kind()) << ") = ";
+    std::visit([out](const auto& value) { *out << value; }, entry.value);
+}
+
+namespace {
+
+void Store(SettingsStore& store, const PrefEntry& entry) {
+    switch (entry.kind()) {
+        case PrefKind::Int: store.SetInt(entry.key, std::get<int>(entry.value)); break;
+        case PrefKind::Float: store.SetFloat(entry.key, std::get<float>(entry.value)); break;
+        case PrefKind::String: store.SetString(entry.key, std::get<std::string>(entry.value)); break;
+    }
+}
+
+// Reads `key` as `kind` with a default that no case stores, so a default read is visible.
+PrefEntry Read(SettingsStore& store, const std::string& key, PrefKind kind) {
+    switch (kind) {
+        case PrefKind::Int: return {key, store.GetInt(key, -7)};
+        case PrefKind::Float: return {key, store.GetFloat(key, -7.5f)};
+        case PrefKind::String: return {key, store.GetString(key, "default")};
+    }
+    return {key, 0};
+}
+
+PrefEntry DefaultOf(const std::string& key, PrefKind kind) {
+    switch (kind) {
+        case PrefKind::Int: return {key, -7};
+        case PrefKind::Float: return {key, -7.5f};
+        case PrefKind::String: return {key, std::string("default")};
+    }
+    return {key, 0};
+}
+
+constexpr PrefKind kKinds[] = {PrefKind::Int, PrefKind::Float, PrefKind::String};
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::filesystem::path path = dir / "save.db";
+    std::unique_ptr<SettingsStore> store = SettingsStore::Open(path);
+};
+
+TEST_F(SettingsStoreTest, ValuesKeepTheirKindAndValueAcrossReopening) {
+    // Sorted by key, as AllEntries lists them.
+    const std::vector<PrefEntry> cases = {
+        {"", 7},
+        {"float.fraction", 0.1f},
+        {"float.infinity", std::numeric_limits<float>::infinity()},
+        {"float.max", std::numeric_limits<float>::max()},
+        {"float.subnormal", std::numeric_limits<float>::denorm_min()},
+        {"int.max", std::numeric_limits<int>::max()},
+        {"int.min", std::numeric_limits<int>::min()},
+        {"int.negative", -250},
+        {"string.empty", std::string()},
+        {"string.long", std::string(100000, 'x')},
+        {"string.nul", std::string("a\0b", 3)},
+        {"string.quotes", std::string("it's\"; DROP TABLE prefs; --")},
+        {"string.utf8", std::string("Grüße \xF0\x9F\x9A\x97")},
+    };
+    for (const PrefEntry& entry : cases) Store(*store, entry);
+    for (const PrefEntry& entry : cases) EXPECT_EQ(Read(*store, entry.key, entry.kind()), entry);
+
+    store.reset();
+    store = SettingsStore::Open(path);
+
+    for (const PrefEntry& entry : cases) EXPECT_EQ(Read(*store, entry.key, entry.kind()), entry);
+    EXPECT_EQ(store->AllEntries(), cases);
+}
+
+TEST_F(SettingsStoreTest, ReadingAsAnotherKindGivesTheDefault) {
+    const PrefEntry stored[] = {{"an int", 5}, {"a float", 2.5f}, {"a string", std::string("five")}};
+    for (const PrefEntry& entry : stored) Store(*store, entry);
+
+    for (const PrefEntry& entry : stored) {
+        for (PrefKind kind : kKinds) {
+            SCOPED_TRACE(fmt::format("'{}' read as {}", entry.key, KindName(kind)));
+            EXPECT_EQ(Read(*store, entry.key, kind), kind == entry.kind() ? entry : DefaultOf(entry.key, kind));
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, WritingAnotherKindReplacesTheValue) {
+    store->SetInt("k", 5);
+    store->SetString("k", "five");
+
+    EXPECT_EQ(store->GetInt("k", -1), -1);
+    EXPECT_EQ(store->GetString("k"), "five");
+    EXPECT_EQ(store->AllEntries(), (std::vector<PrefEntry>{{"k", std::string("five")}}));
+}
+
+TEST_F(SettingsStoreTest, MissingKeysReadAsDefaultsWithoutWritingThem) {
+    for (PrefKind kind : kKinds) EXPECT_EQ(Read(*store, "absent", kind), DefaultOf("absent", kind));
+    EXPECT_EQ(store->GetInt("absent"), 0);
+    EXPECT_EQ(store->GetFloat("absent"), 0.0f);
+    EXPECT_EQ(store->GetString("absent"), "");
+
+    EXPECT_FALSE(store->HasKey("absent"));
+    EXPECT_TRUE(store->AllEntries().empty());
+}
+
+TEST_F(SettingsStoreTest, HasKeyFollowsSetAndDelete) {
+    store->SetInt("a", 0);
+    store->SetFloat("b", 0.0f);
+    store->SetString("c", "");
+    EXPECT_TRUE(store->HasKey("a"));
+    EXPECT_TRUE(store->HasKey("b"));
+    EXPECT_TRUE(store->HasKey("c"));
+
+    store->DeleteKey("a");
+    store->DeleteKey("never there");
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("a", 3), 3);
+    EXPECT_TRUE(store->HasKey("b"));
+
+    store->DeleteAll();
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_FALSE(store->HasKey("c"));
+    EXPECT_TRUE(store->AllEntries().empty());
+}
+
+TEST_F(SettingsStoreTest, NanIsRefusedLoudlyAndKeepsTheOldValue) {
+    store->SetFloat("progress", 1.5f);
+    LogCapture capture;
+
+    store->SetFloat("progress", std::nanf(""));
+
+    EXPECT_TRUE(capture.Contains("could not save key 'progress'"));
+    EXPECT_EQ(store->GetFloat("progress"), 1.5f);
+}
+
+// Another process holding the write lock past the busy timeout is the write failure we can stage for real.
+TEST_F(SettingsStoreTest, WriteBlockedByAnotherConnectionIsLoggedAndLaterWritesWork) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture capture;
+
+    store->SetInt("money", 100);
+
+    EXPECT_EQ(capture.Count("could not save key 'money'"), 1);
+    EXPECT_TRUE(capture.Contains(path.string()));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(store->HasKey("money"));
+
+    store->SetInt("money", 100);
+    EXPECT_EQ(store->GetInt("money"), 100);
+}
+
+TEST(SettingsStoreInMemory, WorksAndIsPrivateToEachStore) {
+    auto first = SettingsStore::OpenInMemory();
+    auto second = SettingsStore::OpenInMemory();
+
+    first->SetInt("k", 1);
+
+    EXPECT_EQ(first->GetInt("k"), 1);
+    EXPECT_FALSE(second->HasKey("k"));
+    EXPECT_EQ(first->Location(), ":memory:");
+}
+
+}  // namespace
+}  // namespace gy
