@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace gy {
+
+// Opens the save, starts the engine with the game's content, runs the main loop (in a window or headless)
+// and prints the report. Returns the process exit code.
+int RunGame(const CommandLine& options);
+
+}  // namespace gy
