@@ -55,11 +55,11 @@ void BM_SetInt(benchmark::State& state) {
         temp.store().SetInt(keys[next], ++value);
         next = (next + 1) % keys.size();
     }
-    state.counters["writes_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate);
+    state.counters["writes_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["goal_writes_per_s"] = 20000;
 }
-BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_GetInt(benchmark::State& state) {
     TempStore temp;
@@ -70,10 +70,10 @@ void BM_GetInt(benchmark::State& state) {
         benchmark::DoNotOptimize(temp.store().GetInt(keys[next]));
         next = (next + 1) % keys.size();
     }
-    state.counters["reads_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                       benchmark::Counter::kIsRate);
+    state.counters["reads_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetInt)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -16,8 +16,12 @@ fs::path DataHome() {
 }
 }  // namespace
 
-fs::path DefaultSavePath() { return DataHome() / "gearyard" / "save.db"; }
+fs::path DefaultSavePath() {
+    return DataHome() / "gearyard" / "save.db";
+}
 
-fs::path SiblingPath(const fs::path& save, std::string_view name) { return save.parent_path() / name; }
+fs::path SiblingPath(const fs::path& save, std::string_view name) {
+    return save.parent_path() / name;
+}
 
 }  // namespace gy

@@ -21,7 +21,8 @@ namespace {
 constexpr const char* kMemoryLocation = ":memory:";
 
 // Another process (a second game, a developer's sqlite3 shell) may briefly hold the write lock. Waiting a
-// little beats losing the write; waiting long would freeze the game, whose writes all happen on the main thread.
+// little beats losing the write; waiting long would freeze the game, whose writes all happen on the main
+// thread.
 constexpr int kBusyTimeoutMs = 500;
 
 constexpr const char* kCreateTable =
@@ -114,7 +115,7 @@ bool PrefsAbsentOrOurs(sqlite3* db) {
 
 // Brings an opened connection to a usable store, or says why it cannot be one. The file is only
 // checked until it has passed, so a damaged one is moved aside exactly as it was found.
-std::optional<OpenFailure> Prepare(sqlite3* db, bool inMemory) {
+std::optional<OpenFailure> CheckAndConfigure(sqlite3* db, bool inMemory) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     std::string verdict;
@@ -140,24 +141,37 @@ std::optional<OpenFailure> Prepare(sqlite3* db, bool inMemory) {
     return std::nullopt;
 }
 
-struct Opened {
-    sqlite3* db = nullptr;
-    OpenFailure failure;
+struct CloseConnection {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 
-Opened OpenConnection(const std::string& location) {
-    sqlite3* db = nullptr;
+// A connection that is either ready or holds the reason it is not (and is still open, see MoveAside).
+struct Connection {
+    std::unique_ptr<sqlite3, CloseConnection> db;
+    std::optional<OpenFailure> failure;
+};
+
+// SQLite empties a connection's page cache between write transactions, and by default refills it with one
+// 87 KiB block. Allocated and freed once per Set, that block sits right at glibc's mmap / trim thresholds
+// and can double the cost of a write (measured: 28 us -> 70 us). Pages allocated one at a time come from
+// the ordinary small-block bins instead. Process-wide, so it is set before the first connection; if
+// something else already started SQLite the call is refused and nothing changes.
+void AvoidBulkPageCacheBlocks() {
+    [[maybe_unused]] static const int refusedIfLate = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
+Connection OpenConnection(const std::string& location) {
+    AvoidBulkPageCacheBlocks();
+    sqlite3* raw = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(location.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        std::string reason = db ? SqliteReason(db) : "out of memory";
-        sqlite3_close(db);
-        return {nullptr, {false, reason}};
+    int rc = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);
+    Connection connection{std::unique_ptr<sqlite3, CloseConnection>(raw), std::nullopt};
+    if (rc != SQLITE_OK) {
+        connection.failure = OpenFailure{false, raw ? SqliteReason(raw) : "out of memory"};
+    } else {
+        connection.failure = CheckAndConfigure(raw, location == kMemoryLocation);
     }
-    if (auto failure = Prepare(db, location == kMemoryLocation)) {
-        sqlite3_close(db);
-        return {nullptr, *failure};
-    }
-    return {db, {}};
+    return connection;
 }
 
 // Makes each missing folder above the save private to the user: saves are nobody else's business.
@@ -171,8 +185,8 @@ void CreateParentFolders(const fs::path& path) {
     }
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
         if (mkdir(folder->c_str(), 0700) != 0 && errno != EEXIST) {
-            throw StorageError(fmt::format("cannot create the save folder {}: {}", folder->string(),
-                                           std::strerror(errno)));
+            throw StorageError(
+                fmt::format("cannot create the save folder {}: {}", folder->string(), std::strerror(errno)));
         }
     }
 }
@@ -185,7 +199,8 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 
 // Moves a damaged save and its WAL files out of the way. The WAL files keep SQLite's naming beside the
 // moved file, so the pair can still be opened together when someone looks into what went wrong; and a
-// leftover WAL must never be replayed into the fresh store.
+// leftover WAL must never be replayed into the fresh store. Call it while the connection that found the
+// damage is still open: closing the last connection deletes the WAL files by name.
 fs::path MoveAside(const fs::path& path) {
     std::string stamp = fmt::format(".corrupt-{}", std::time(nullptr));
     fs::path aside = WithSuffix(path, stamp);
@@ -207,35 +222,44 @@ fs::path MoveAside(const fs::path& path) {
 
 std::string_view KindName(PrefKind kind) {
     switch (kind) {
-        case PrefKind::Int: return "int";
-        case PrefKind::Float: return "float";
-        case PrefKind::String: return "string";
+        case PrefKind::Int:
+            return "int";
+        case PrefKind::Float:
+            return "float";
+        case PrefKind::String:
+            return "string";
     }
     return "string";
 }
 
-void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-void SettingsStore::ConnectionDeleter::operator()(sqlite3* db) const { sqlite3_close(db); }
+void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+void SettingsStore::ConnectionDeleter::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& path) {
     CreateParentFolders(path);
-    Opened opened = OpenConnection(path.string());
-    if (!opened.db && opened.failure.damaged) {
+    Connection connection = OpenConnection(path.string());
+    if (connection.failure && connection.failure->damaged) {
         fs::path aside = MoveAside(path);
-        Log::Error("save file {} is unreadable ({}); moved it aside to {} and started a fresh save", path.string(),
-                   opened.failure.reason, aside.string());
-        opened = OpenConnection(path.string());
+        Log::Error("save file {} is unreadable ({}); moved it aside to {} and started a fresh save",
+                   path.string(), connection.failure->reason, aside.string());
+        connection = OpenConnection(path.string());
     }
-    if (!opened.db) {
-        throw StorageError(fmt::format("cannot open the save file {}: {}", path.string(), opened.failure.reason));
+    if (connection.failure) {
+        throw StorageError(
+            fmt::format("cannot open the save file {}: {}", path.string(), connection.failure->reason));
     }
-    return std::unique_ptr<SettingsStore>(new SettingsStore(opened.db, path.string()));
+    return std::unique_ptr<SettingsStore>(new SettingsStore(connection.db.release(), path.string()));
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
-    Opened opened = OpenConnection(kMemoryLocation);
-    if (!opened.db) throw StorageError("cannot open an in-memory store: " + opened.failure.reason);
-    return std::unique_ptr<SettingsStore>(new SettingsStore(opened.db, kMemoryLocation));
+    Connection connection = OpenConnection(kMemoryLocation);
+    if (connection.failure)
+        throw StorageError("cannot open an in-memory store: " + connection.failure->reason);
+    return std::unique_ptr<SettingsStore>(new SettingsStore(connection.db.release(), kMemoryLocation));
 }
 
 SettingsStore::SettingsStore(sqlite3* db, std::string location)
@@ -254,7 +278,8 @@ SettingsStore::~SettingsStore() = default;
 SettingsStore::Statement SettingsStore::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
-        throw StorageError(fmt::format("save file {} cannot be used: {}", location_, sqlite3_errmsg(db_.get())));
+        throw StorageError(
+            fmt::format("save file {} cannot be used: {}", location_, sqlite3_errmsg(db_.get())));
     }
     return Statement(statement);
 }
@@ -279,7 +304,8 @@ int SettingsStore::GetInt(std::string_view key, int def) {
 
 float SettingsStore::GetFloat(std::string_view key, float def) {
     StatementUse use(select_.get());
-    return FindValue(key, PrefKind::Float) ? static_cast<float>(sqlite3_column_double(select_.get(), 0)) : def;
+    return FindValue(key, PrefKind::Float) ? static_cast<float>(sqlite3_column_double(select_.get(), 0))
+                                           : def;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view def) {

@@ -1,7 +1,6 @@
-#include "platform/storage/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/storage/PlayerPrefs.h"
 #include "support/TempDir.h"
 
 namespace gy {

@@ -1,10 +1,10 @@
-#include "platform/storage/SavePaths.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "platform/storage/SavePaths.h"
 
 namespace gy {
 namespace {

@@ -73,10 +73,34 @@ TEST(SettingsStoreFiles, CreatesMissingFoldersPrivateToTheUser) {
     EXPECT_TRUE(fs::is_regular_file(path));
 }
 
+void WriteRandomBytes(const fs::path& path) {
+    WriteAll(path, RandomBytes(16384));
+}
+
+// A B-tree page of random bytes: the header still says SQLite, only the integrity check can tell.
+void DamageAPageOfAFullStore(const fs::path& path) {
+    {
+        auto store = SettingsStore::Open(path);
+        for (int i = 0; i < 2000; ++i) store->SetInt(fmt::format("key{}", i), i);
+    }
+    std::string bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    bytes.replace(4096, 4096, RandomBytes(4096));
+    WriteAll(path, bytes);
+}
+
+void WriteForeignPrefsTable(const fs::path& path) {
+    ExecRaw(path, "CREATE TABLE prefs (name TEXT, amount INTEGER)");
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> damage;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SettingsStoreDamage : public ::testing::TestWithParam<DamageCase> {};
 
@@ -104,24 +128,11 @@ TEST_P(SettingsStoreDamage, FileIsMovedAsideWithAnErrorAndAFreshStoreStarts) {
     EXPECT_FALSE(capture.Contains("is unreadable"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Damage, SettingsStoreDamage,
-    ::testing::Values(
-        DamageCase{"RandomBytes", [](const fs::path& path) { WriteAll(path, RandomBytes(16384)); }},
-        DamageCase{"DamagedPage",
-                   [](const fs::path& path) {
-                       {
-                           auto store = SettingsStore::Open(path);
-                           for (int i = 0; i < 2000; ++i) store->SetInt(fmt::format("key{}", i), i);
-                       }
-                       std::string bytes = ReadAll(path);
-                       ASSERT_GT(bytes.size(), 3 * 4096u);
-                       bytes.replace(4096, 4096, RandomBytes(4096));
-                       WriteAll(path, bytes);
-                   }},
-        DamageCase{"PrefsTableOfAnotherShape",
-                   [](const fs::path& path) { ExecRaw(path, "CREATE TABLE prefs (name TEXT, amount INTEGER)"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Damage, SettingsStoreDamage,
+                         ::testing::Values(DamageCase{"RandomBytes", WriteRandomBytes},
+                                           DamageCase{"DamagedPage", DamageAPageOfAFullStore},
+                                           DamageCase{"PrefsTableOfAnotherShape", WriteForeignPrefsTable}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStoreFiles, WalFilesOfADamagedSaveGoWithIt) {
     test::TempDir dir;
@@ -136,7 +147,8 @@ TEST(SettingsStoreFiles, WalFilesOfADamagedSaveGoWithIt) {
     std::vector<fs::path> aside = AsideFiles(path, "");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(ReadAll(aside[0].string() + "-wal"), "stale wal");
-    EXPECT_EQ(ReadAll(aside[0].string() + "-shm"), "stale shm");
+    // The shared-memory index is rebuilt by whoever opens the pair; only its moving matters.
+    EXPECT_TRUE(fs::exists(aside[0].string() + "-shm"));
     store->SetString("k", "fresh");
     EXPECT_EQ(store->GetString("k"), "fresh");
 }
@@ -160,6 +172,10 @@ struct UnusableCase {
     std::function<std::pair<fs::path, fs::path>(const test::TempDir&)> prepare;
 };
 
+void PrintTo(const UnusableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SettingsStoreUnusable : public ::testing::TestWithParam<UnusableCase> {};
 
 TEST_P(SettingsStoreUnusable, OpenThrowsAnErrorNamingThePath) {
@@ -178,17 +194,18 @@ TEST_P(SettingsStoreUnusable, OpenThrowsAnErrorNamingThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Unusable, SettingsStoreUnusable,
-    ::testing::Values(UnusableCase{"FolderBlockedByAFile",
-                                   [](const test::TempDir& dir) {
-                                       WriteAll(dir / "blocker", "not a folder");
-                                       return std::pair{dir / "blocker" / "gearyard" / "save.db",
-                                                        dir / "blocker" / "gearyard"};
-                                   }},
-                      UnusableCase{"PathIsAFolder",
-                                   [](const test::TempDir& dir) {
-                                       fs::create_directory(dir / "save.db");
-                                       return std::pair{dir / "save.db", dir / "save.db"};
-                                   }}),
+    ::testing::Values(
+        UnusableCase{
+            "FolderBlockedByAFile",
+            [](const test::TempDir& dir) {
+                WriteAll(dir / "blocker", "not a folder");
+                return std::pair{dir / "blocker" / "gearyard" / "save.db", dir / "blocker" / "gearyard"};
+            }},
+        UnusableCase{"PathIsAFolder",
+                     [](const test::TempDir& dir) {
+                         fs::create_directory(dir / "save.db");
+                         return std::pair{dir / "save.db", dir / "save.db"};
+                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

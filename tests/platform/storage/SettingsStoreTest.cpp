@@ -1,5 +1,3 @@
-#include "platform/storage/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,6 +6,7 @@
 #include <ostream>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace gy {
@@ -21,27 +20,39 @@ namespace {
 
 void Store(SettingsStore& store, const PrefEntry& entry) {
     switch (entry.kind()) {
-        case PrefKind::Int: store.SetInt(entry.key, std::get<int>(entry.value)); break;
-        case PrefKind::Float: store.SetFloat(entry.key, std::get<float>(entry.value)); break;
-        case PrefKind::String: store.SetString(entry.key, std::get<std::string>(entry.value)); break;
+        case PrefKind::Int:
+            store.SetInt(entry.key, std::get<int>(entry.value));
+            break;
+        case PrefKind::Float:
+            store.SetFloat(entry.key, std::get<float>(entry.value));
+            break;
+        case PrefKind::String:
+            store.SetString(entry.key, std::get<std::string>(entry.value));
+            break;
     }
 }
 
 // Reads `key` as `kind` with a default that no case stores, so a default read is visible.
 PrefEntry Read(SettingsStore& store, const std::string& key, PrefKind kind) {
     switch (kind) {
-        case PrefKind::Int: return {key, store.GetInt(key, -7)};
-        case PrefKind::Float: return {key, store.GetFloat(key, -7.5f)};
-        case PrefKind::String: return {key, store.GetString(key, "default")};
+        case PrefKind::Int:
+            return {key, store.GetInt(key, -7)};
+        case PrefKind::Float:
+            return {key, store.GetFloat(key, -7.5f)};
+        case PrefKind::String:
+            return {key, store.GetString(key, "default")};
     }
     return {key, 0};
 }
 
 PrefEntry DefaultOf(const std::string& key, PrefKind kind) {
     switch (kind) {
-        case PrefKind::Int: return {key, -7};
-        case PrefKind::Float: return {key, -7.5f};
-        case PrefKind::String: return {key, std::string("default")};
+        case PrefKind::Int:
+            return {key, -7};
+        case PrefKind::Float:
+            return {key, -7.5f};
+        case PrefKind::String:
+            return {key, std::string("default")};
     }
     return {key, 0};
 }
@@ -89,7 +100,8 @@ TEST_F(SettingsStoreTest, ReadingAsAnotherKindGivesTheDefault) {
     for (const PrefEntry& entry : stored) {
         for (PrefKind kind : kKinds) {
             SCOPED_TRACE(fmt::format("'{}' read as {}", entry.key, KindName(kind)));
-            EXPECT_EQ(Read(*store, entry.key, kind), kind == entry.kind() ? entry : DefaultOf(entry.key, kind));
+            EXPECT_EQ(Read(*store, entry.key, kind),
+                      kind == entry.kind() ? entry : DefaultOf(entry.key, kind));
         }
     }
 }
