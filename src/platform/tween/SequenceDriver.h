@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenDriver.h"
+
+namespace gy {
+
+// The timeline of a sequence: nested tweens and callbacks placed at times. Drawing the sequence at a time
+// seeks every nested tween to its own local time and fires the callbacks that time passed.
+class SequenceDriver final : public TweenDriver {
+public:
+    // The sequence this timeline belongs to; callbacks that kill it stop the timeline.
+    void SetOwner(Tween owner) { owner_ = owner; }
+    // Places a tween at `time`; returns the sequence's new length.
+    float Insert(float time, Tween tween, float span);
+    float InsertCallback(float time, std::function<void()> callback);
+    // Empty time at the end.
+    float Extend(float seconds) { return length_ += seconds; }
+    // Moves everything later by `seconds`.
+    float Shift(float seconds);
+    float length() const { return length_; }
+    // Where the last placed tween starts (Join places the next one there too).
+    float lastStart() const { return lastStart_; }
+
+    void Begin(bool relative) override;
+    void Apply(float t, int increments, SeekMode mode) override;
+
+private:
+    struct Entry {
+        float time;
+        Tween tween;                     // unset for callbacks
+        std::function<void()> callback;  // unset for tweens
+    };
+    void FireCallbacks(float from, float to, unsigned serial);
+    // Whether a callback ended the sequence or drew it again (then this drawing is stale).
+    bool Interrupted(unsigned serial) const;
+
+    Tween owner_;
+    std::vector<Entry> entries_;
+    float length_ = 0.0f;
+    float lastStart_ = 0.0f;
+    float cursor_ = -1.0f;  // the sequence time last drawn; before the start until it first plays
+    unsigned serial_ = 0;
+};
+
+}  // namespace gy

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace gy {
+
+// How a tween reached the time it is being drawn at. Sequences need it to know which callbacks were passed.
+enum class SeekMode {
+    Play,  // time moved on by an update: callbacks between the last and this time fire
+    Wrap,  // a restarting loop began again: everything from the start up to this time fires
+    Jump,  // Goto, Rewind, Restart, Complete: nothing fires
+};
+
+// What a tween animates. The tween system owns the timing (delay, loops, ease) and hands the driver the
+// eased progress; the driver reads start values and writes the animated property.
+class TweenDriver {
+public:
+    virtual ~TweenDriver() = default;
+    // Called once, when the tween first starts playing after its delay; the target is known to be alive.
+    virtual void Begin(bool relative) = 0;
+    // Writes the value at eased progress t (0 … 1, may overshoot); `increments` counts completed
+    // incremental loops, each of which adds the whole change once more.
+    virtual void Apply(float t, int increments, SeekMode mode) = 0;
+};
+
+}  // namespace gy

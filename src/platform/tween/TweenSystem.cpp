@@ -1,0 +1,225 @@
+#include "platform/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
+
+namespace gy {
+
+namespace {
+
+constexpr double kTimeTolerance = 1e-5;
+
+bool LoopRunsBackwards(const TweenRecord& record, int loop) { return record.loopType == LoopType::Yoyo && loop % 2 == 1; }
+
+// Where a loop ends in its own progress: a backwards yoyo loop ends at its start.
+float LoopEnd(const TweenRecord& record, int loop) { return LoopRunsBackwards(record, loop) ? 0.0f : 1.0f; }
+
+}  // namespace
+
+TweenSystem& TweenSystem::Get() { return Engine::Current().System<TweenSystem>(); }
+
+Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    TweenRecord& record = records_[index];
+    const std::uint32_t generation = record.generation;
+    record = TweenRecord{};
+    record.generation = generation;
+    record.state = TweenRecord::State::Live;
+    record.driver = std::move(driver);
+    record.duration = std::max(0.0f, duration);
+    Tween handle(index, generation);
+    active_.push_back(handle);
+    return handle;
+}
+
+std::uint32_t TweenSystem::IndexOf(const TweenRecord& record) const {
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (&records_[i] == &record) return static_cast<std::uint32_t>(i);
+    }
+    return TweenRecord::kNoParent;
+}
+
+TweenRecord* TweenSystem::Find(Tween tween) {
+    if (tween.index() >= records_.size()) return nullptr;
+    TweenRecord& record = records_[tween.index()];
+    return record.generation == tween.generation() && record.state == TweenRecord::State::Live ? &record : nullptr;
+}
+
+const TweenRecord* TweenSystem::Find(Tween tween) const {
+    return const_cast<TweenSystem*>(this)->Find(tween);
+}
+
+void TweenSystem::AfterUpdate() {
+    const float scaled = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
+    // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TweenRecord* record = Find(active_[i]);
+        if (!record || record->parent != TweenRecord::kNoParent || !record->playing || record->complete) continue;
+        const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
+        Seek(*record, record->elapsed + delta, SeekMode::Play);
+    }
+    if (collectPending_) Collect();
+}
+
+void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
+    const unsigned serial = ++record.serial;
+    auto interrupted = [&] { return record.state != TweenRecord::State::Live || record.serial != serial; };
+    record.elapsed = elapsed;
+
+    if (elapsed < record.delay) {
+        record.complete = false;
+        // Back before its start, a tween restores its start value once and then leaves the property alone:
+        // an earlier tween of the same sequence may be animating it meanwhile.
+        if (record.started && !record.atStart) {
+            record.loop = 0;
+            Render(record, 0, 0.0f, mode);
+            record.atStart = true;
+        }
+        return;
+    }
+    if (!record.started) {
+        if (!TargetAlive(record)) return;
+        record.started = true;
+        if (record.driver) record.driver->Begin(record.relative);
+        Fire(record.onStart);
+        if (interrupted()) return;
+    }
+
+    const double played = elapsed - record.delay;
+    const double duration = record.duration;
+    const bool endless = record.loops < 0;
+    const int lastLoop = endless ? 0 : std::max(record.loops, 1) - 1;
+    // The tolerance absorbs float rounding of frame deltas and sequence times: 60 frames of 1/60 s end a 1 s tween.
+    const bool pastEnd = !endless && (duration <= 0.0 || played + kTimeTolerance >= duration * (lastLoop + 1));
+    const int loop = pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(std::floor(played / duration)) : 0);
+    if (pastEnd && record.complete && mode == SeekMode::Play) return;  // a finished child of a running sequence
+
+    if (mode == SeekMode::Play && loop > record.loop) {
+        // Finish the loop that was left so a sequence sees all of it, then begin the new one.
+        Render(record, record.loop, LoopEnd(record, record.loop), SeekMode::Play);
+        if (interrupted()) return;
+        if (record.loopType != LoopType::Yoyo) mode = SeekMode::Wrap;
+    }
+    record.loop = loop;
+    record.atStart = false;
+    const float t = pastEnd ? 1.0f : static_cast<float>((played - loop * duration) / duration);
+    Render(record, loop, t, mode);
+    if (interrupted()) return;
+    if (pastEnd) {
+        Finish(record);
+    } else {
+        record.complete = false;
+    }
+}
+
+void TweenSystem::Render(TweenRecord& record, int loop, float t, SeekMode mode) {
+    if (!TargetAlive(record)) return;
+    if (LoopRunsBackwards(record, loop)) t = 1.0f - t;
+    const float eased = record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
+    const int increments = record.loopType == LoopType::Incremental ? loop : 0;
+    if (record.driver) record.driver->Apply(eased, increments, mode);
+    if (record.state == TweenRecord::State::Live) Fire(record.onUpdate);
+}
+
+void TweenSystem::Finish(TweenRecord& record) {
+    if (record.complete) return;
+    record.complete = true;
+    record.playing = false;
+    Fire(record.onComplete);
+    if (record.state == TweenRecord::State::Live && record.complete && record.autoKill &&
+        record.parent == TweenRecord::kNoParent) {
+        Kill(record);
+    }
+}
+
+void TweenSystem::Complete(TweenRecord& record) {
+    if (record.loops >= 0) {
+        const double end = record.delay + static_cast<double>(record.duration) * std::max(record.loops, 1);
+        Seek(record, end, SeekMode::Jump);
+        return;
+    }
+    // An endless tween completes at the end of the loop it is in.
+    if (!record.started) Seek(record, record.delay, SeekMode::Jump);
+    if (record.state != TweenRecord::State::Live) return;
+    Render(record, record.loop, LoopEnd(record, record.loop), SeekMode::Jump);
+    if (record.state == TweenRecord::State::Live) Finish(record);
+}
+
+void TweenSystem::Kill(TweenRecord& record) {
+    if (record.state != TweenRecord::State::Live) return;
+    record.state = TweenRecord::State::Killed;
+    collectPending_ = true;
+    if (record.isSequence) {
+        const std::uint32_t self = IndexOf(record);
+        // By index: an OnKill may start new tweens and so grow the list.
+        for (std::size_t i = 0; i < active_.size(); ++i) {
+            TweenRecord* child = Find(active_[i]);
+            if (child && child->parent == self) Kill(*child);
+        }
+    }
+    Fire(record.onKill);
+}
+
+void TweenSystem::Adopt(Tween sequence, Tween child) {
+    TweenRecord* record = Find(child);
+    if (!record) return;
+    record->parent = sequence.index();
+    record->playing = true;
+    record->elapsed = 0.0f;
+}
+
+bool TweenSystem::TargetAlive(TweenRecord& record) {
+    if (!record.hasTarget || record.target) return true;
+    Kill(record);
+    return false;
+}
+
+void TweenSystem::Fire(std::function<void()>& callback) {
+    // Records are recycled only by Collect(), so the callback object outlives its own call even when it
+    // kills its tween.
+    if (callback) callback();
+}
+
+void TweenSystem::ForEachMatching(const std::function<bool(const TweenRecord&)>& match,
+                                  const std::function<void(Tween, TweenRecord&)>& action) {
+    const std::size_t count = active_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Tween handle = active_[i];
+        TweenRecord* record = Find(handle);
+        if (record && record->parent == TweenRecord::kNoParent && match(*record)) action(handle, *record);
+    }
+}
+
+int TweenSystem::ActiveCount() const {
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [this](Tween t) { return Find(t) != nullptr; }));
+}
+
+void TweenSystem::Collect() {
+    collectPending_ = false;
+    for (Tween handle : active_) {
+        if (records_[handle.index()].state == TweenRecord::State::Killed) Release(handle.index());
+    }
+    std::erase_if(active_, [this](Tween t) { return records_[t.index()].generation != t.generation(); });
+}
+
+void TweenSystem::Release(std::uint32_t index) {
+    TweenRecord& record = records_[index];
+    const std::uint32_t generation = record.generation + 1;
+    record = TweenRecord{};
+    record.generation = generation;
+    free_.push_back(index);
+}
+
+}  // namespace gy

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/EngineSystem.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenRecord.h"
+
+namespace gy {
+
+class Object;
+
+// Owns and advances every tween of the current engine, after the routines of each frame (Order 200).
+//
+// Lifecycle contract:
+// - A tween starts (reads its start value, fires OnStart) in the first tween update after it is made, and
+//   that update already advances it by the frame's delta, so a 1 s tween made before a frame is done after
+//   60 frames of 1/60 s. A tween of duration 0 completes in that first update.
+// - Callbacks may make, kill, complete or restart any tween, themselves included. Tweens made inside a
+//   callback first advance in the next frame. Killed records are recycled only after the update loop.
+// - A tween with a target stops (OnKill, no OnComplete) as soon as its target object has been freed; it
+//   never writes to it afterwards.
+// - Tweens appended to a sequence are driven by it alone and die with it.
+class TweenSystem : public EngineSystem {
+public:
+    static TweenSystem& Get();
+
+    int Order() const override { return 200; }
+    void AfterUpdate() override;
+
+    Tween Create(std::unique_ptr<TweenDriver> driver, float duration);
+    // The live (not killed) record behind a handle, or null.
+    TweenRecord* Find(Tween tween);
+    const TweenRecord* Find(Tween tween) const;
+
+    // Moves the tween to `elapsed` seconds (delay included) and draws it there.
+    void Seek(TweenRecord& record, double elapsed, SeekMode mode);
+    void Complete(TweenRecord& record);
+    void Kill(TweenRecord& record);
+    // Hands a tween to a sequence: it stops advancing on its own.
+    void Adopt(Tween sequence, Tween child);
+
+    // Every top-level tween that `match` accepts; nested ones are reached through their sequence.
+    void ForEachMatching(const std::function<bool(const TweenRecord&)>& match,
+                         const std::function<void(Tween, TweenRecord&)>& action);
+    // Live records, those nested in sequences included.
+    int ActiveCount() const;
+
+private:
+    void Render(TweenRecord& record, int loop, float t, SeekMode mode);
+    void Finish(TweenRecord& record);
+    bool TargetAlive(TweenRecord& record);
+    static void Fire(std::function<void()>& callback);
+    std::uint32_t IndexOf(const TweenRecord& record) const;
+    void Collect();
+    void Release(std::uint32_t index);
+
+    std::deque<TweenRecord> records_;  // a deque: records keep their address while callbacks add more
+    std::vector<Tween> active_;        // live and killed-but-not-yet-recycled, in creation order
+    std::vector<std::uint32_t> free_;
+    bool collectPending_ = false;
+};
+
+}  // namespace gy

@@ -1,0 +1,75 @@
+#include "platform/tween/Tweens.h"
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace gy {
+
+namespace {
+
+struct MatchInt {
+    int id;
+    bool operator()(const TweenRecord& r) const { return r.hasIntId && r.intId == id; }
+};
+
+struct MatchString {
+    std::string_view id;
+    bool operator()(const TweenRecord& r) const { return !r.stringId.empty() && r.stringId == id; }
+};
+
+struct MatchTarget {
+    const Object* target;
+    bool operator()(const TweenRecord& r) const {
+        const Object* aimed = r.target.get();
+        if (!aimed || !target) return false;
+        if (aimed == target) return true;
+        const auto* component = dynamic_cast<const Component*>(aimed);
+        return component && static_cast<const Object*>(&component->gameObject()) == target;
+    }
+};
+
+template <typename Match>
+int Kill(Match match, bool complete) {
+    TweenSystem& system = TweenSystem::Get();
+    int count = 0;
+    system.ForEachMatching(match, [&](Tween, TweenRecord& record) {
+        if (complete) system.Complete(record);
+        system.Kill(record);
+        ++count;
+    });
+    return count;
+}
+
+template <typename Match>
+int Complete(Match match) {
+    TweenSystem& system = TweenSystem::Get();
+    int count = 0;
+    system.ForEachMatching(match, [&](Tween, TweenRecord& record) {
+        system.Complete(record);
+        ++count;
+    });
+    return count;
+}
+
+template <typename Match>
+bool Tweening(Match match) {
+    bool found = false;
+    TweenSystem::Get().ForEachMatching(match, [&](Tween, TweenRecord& record) { found = found || !record.complete; });
+    return found;
+}
+
+}  // namespace
+
+int KillTweens(int id, bool complete) { return Kill(MatchInt{id}, complete); }
+int KillTweens(std::string_view id, bool complete) { return Kill(MatchString{id}, complete); }
+int KillTweens(const Object* target, bool complete) { return Kill(MatchTarget{target}, complete); }
+int CompleteTweens(int id) { return Complete(MatchInt{id}); }
+int CompleteTweens(std::string_view id) { return Complete(MatchString{id}); }
+int CompleteTweens(const Object* target) { return Complete(MatchTarget{target}); }
+bool IsTweening(int id) { return Tweening(MatchInt{id}); }
+bool IsTweening(std::string_view id) { return Tweening(MatchString{id}); }
+bool IsTweening(const Object* target) { return Tweening(MatchTarget{target}); }
+int ActiveTweenCount() { return TweenSystem::Get().ActiveCount(); }
+
+}  // namespace gy
