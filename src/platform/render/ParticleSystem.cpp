@@ -1,0 +1,99 @@
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Mathf.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+namespace {
+
+const std::shared_ptr<Material>& DefaultParticleMaterial() {
+    static const std::shared_ptr<Material> material = [] {
+        auto m = Material::Create("Particle", Color::white());
+        m->unlit = true;
+        m->transparent = true;
+        return m;
+    }();
+    return material;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem()
+    : material(DefaultParticleMaterial()), randomState_(static_cast<std::uint32_t>(GetInstanceID()) * 2654435761u | 1u) {}
+
+float ParticleSystem::NextRandom() {
+    randomState_ ^= randomState_ << 13;
+    randomState_ ^= randomState_ >> 17;
+    randomState_ ^= randomState_ << 5;
+    return static_cast<float>(randomState_ >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::Start() {
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    playing_ = true;
+    emitting_ = true;
+    cycleTime_ = 0.0f;
+    emitDebt_ = 0.0f;
+    Emit(burstCount);
+}
+
+void ParticleSystem::Stop(bool clear) {
+    playing_ = false;
+    emitting_ = false;
+    if (clear) particles_.clear();
+}
+
+void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+
+void ParticleSystem::Emit(int count) {
+    const Transform& t = transform();
+    const Vec3 origin = t.position();
+    const Quat rotation = t.rotation();
+    const float maxCone = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
+        // Uniform over the spherical cap around local up.
+        const float cosTheta = 1.0f - NextRandom() * (1.0f - std::cos(maxCone));
+        const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+        const float phi = NextRandom() * 2.0f * Mathf::PI;
+        const Vec3 local(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
+        particles_.push_back({origin, rotation * local * startSpeed, startColor, startSize, 0.0f, startLifetime});
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0.0f) return;
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity.y -= gravity * dt;
+        p.position += p.velocity * dt;
+        if (fadeOut) p.color.a = startColor.a * (1.0f - Mathf::Clamp01(p.age / p.lifetime));
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+
+    if (emitting_) {
+        emitDebt_ += emissionRate * std::min(dt, duration - cycleTime_);
+        const int due = static_cast<int>(emitDebt_);
+        emitDebt_ -= static_cast<float>(due);
+        Emit(due);
+        cycleTime_ += dt;
+        if (cycleTime_ >= duration) {
+            if (loop) {
+                cycleTime_ -= duration;
+                Emit(burstCount);
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+}  // namespace gy

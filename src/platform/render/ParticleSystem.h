@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Vec3.h"
+#include "platform/render/Material.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+struct Particle {
+    Vec3 position;
+    Vec3 velocity;
+    Color color;
+    float size = 0.0f;
+    float age = 0.0f;
+    float lifetime = 1.0f;
+};
+
+// Small camera-facing quads thrown from the object's position along its up axis (within `spreadAngle`), moved
+// on the CPU in game time and drawn in one batch per material. A cycle lasts `duration`: `burstCount` particles
+// at its start plus `emissionRate` per second through it; a looping system starts a new cycle at the end.
+class ParticleSystem : public Component {
+public:
+    bool playOnAwake = false;
+    bool loop = false;
+    float duration = 1.0f;
+    int burstCount = 10;
+    float emissionRate = 0.0f;
+    float startSpeed = 3.0f;
+    float startSize = 0.15f;
+    Color startColor = Color::white();
+    float startLifetime = 1.0f;
+    float gravity = 9.81f;       // downward acceleration, units / s²
+    float spreadAngle = 30.0f;   // half-angle of the emission cone in degrees; 180 throws in every direction
+    bool fadeOut = true;         // alpha falls to 0 over each particle's life
+    int maxParticles = 500;
+    // Shared by every system that does not set its own: unlit and blended.
+    std::shared_ptr<Material> material;
+
+    ParticleSystem();
+
+    // Starts a new cycle now (a playing system restarts its cycle; live particles stay).
+    void Play();
+    // Stops emitting; with clear, also removes the live particles.
+    void Stop(bool clear = false);
+    void Clear() { particles_.clear(); }
+    // True from Play until it is stopped, or until a non-looping cycle has ended and its particles have died.
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const { return emitting_; }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    // Advances by dt seconds (Update does this with the frame's game time).
+    void Simulate(float dt);
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Emit(int count);
+    float NextRandom();  // 0 … 1, from this system's own sequence so visuals never shift game randomness
+
+    std::vector<Particle> particles_;
+    float cycleTime_ = 0.0f;
+    float emitDebt_ = 0.0f;
+    std::uint32_t randomState_;
+    bool playing_ = false;
+    bool emitting_ = false;
+};
+
+}  // namespace gy

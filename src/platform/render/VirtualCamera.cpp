@@ -1,0 +1,25 @@
+#include "platform/render/VirtualCamera.h"
+
+#include "platform/render/CameraBrain.h"
+#include "platform/scene/Engine.h"
+
+namespace gy {
+
+void VirtualCamera::OnEnable() {
+    static unsigned long nextStamp = 0;
+    activationStamp_ = ++nextStamp;
+    // Made on first use, so a scene with virtual cameras needs no set-up beyond adding them.
+    Engine::Current().System<CameraBrain>();
+}
+
+CameraPose VirtualCamera::UpdatePose() {
+    Transform& t = transform();
+    if (Transform* target = follow.get()) t.SetPosition(target->position() + followOffset);
+    if (Transform* target = lookAt.get()) {
+        const Vec3 toTarget = target->position() - t.position();
+        if (toTarget.sqrMagnitude() > 1e-8f) t.SetRotation(Quat::LookRotation(toTarget));
+    }
+    return {t.position(), t.rotation(), fieldOfView};
+}
+
+}  // namespace gy
