@@ -1,0 +1,66 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
+
+namespace gy {
+
+RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
+
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (Transform* t = transform().parent(); t; t = t->parent()) {
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    }
+    return *root;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas& root = rootCanvas();
+    if (root.renderMode == RenderMode::WorldSpace || root.referenceResolution.y <= 0.0f) return 1.0f;
+    return static_cast<float>(Screen::height()) / root.referenceResolution.y;
+}
+
+float Canvas::pixelsPerUnit() const {
+    const Canvas& root = rootCanvas();
+    return root.renderMode == RenderMode::WorldSpace ? root.worldPixelsPerUnit : scaleFactor();
+}
+
+Mat4 Canvas::WorldToClip() const {
+    if (effectiveRenderMode() == RenderMode::WorldSpace) return rootCanvas().worldViewProjection;
+    // A screen-space canvas's world space is screen pixels.
+    return Mat4::Orthographic(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()),
+                              -1000.0f, 1000.0f);
+}
+
+Mat4 Canvas::CanvasToClip() const { return WorldToClip() * transform().localToWorldMatrix(); }
+
+bool Canvas::ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2& local) const {
+    const Vec2 ndc{screenPoint.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
+                   screenPoint.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f};
+    const Mat4 clipToLocal = (WorldToClip() * target.localToWorldMatrix()).Inverse();
+    const Vec3 nearPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, -1.0f});
+    const Vec3 farPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, 1.0f});
+    const float dz = farPoint.z - nearPoint.z;
+    if (std::fabs(dz) < 1e-9f) return false;
+    const float t = -nearPoint.z / dz;
+    local = {nearPoint.x + (farPoint.x - nearPoint.x) * t, nearPoint.y + (farPoint.y - nearPoint.y) * t};
+    return true;
+}
+
+void Canvas::OnEnable() {
+    if (!dynamic_cast<RectTransform*>(&transform())) {
+        Log::Error("Canvas \"{}\" needs a RectTransform: make its object with GameObject::CreateWith<RectTransform>",
+                   gameObject().name());
+        return;
+    }
+    Engine::Current().System<UISystem>().Register(*this);
+}
+
+void Canvas::OnDisable() { Engine::Current().System<UISystem>().Unregister(*this); }
+
+}  // namespace gy

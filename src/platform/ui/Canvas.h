@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Mat4.h"
+#include "platform/core/Vec2.h"
+#include "platform/render/DrawList2D.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+class RectTransform;
+class Transform;
+
+// The root of a UI tree; its object must be made with GameObject::CreateWith<RectTransform>.
+// A screen-space canvas covers the screen and scales its units from the reference resolution, matching
+// the height (scale factor = Screen::height / 2436 by default), so layouts authored for a 1125 × 2436 phone
+// keep their proportions vertically on any screen. A world-space canvas stays where its transform puts it
+// and draws with the camera's view-projection, hidden behind the scene's geometry.
+// Canvases draw in ascending sortingOrder, world-space ones before screen-space ones. A canvas inside
+// another draws its subtree on its own (with its own sortingOrder) in its parent's mode.
+class Canvas : public Component {
+public:
+    enum class RenderMode { ScreenSpace, WorldSpace };
+
+    RenderMode renderMode = RenderMode::ScreenSpace;
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1125.0f, 2436.0f};
+    // World-space canvases: the camera's view-projection, kept current by whoever moves the camera.
+    Mat4 worldViewProjection;
+    // World-space canvases: screen pixels per canvas unit, for choosing the resolution of text and sprites.
+    float worldPixelsPerUnit = 1.0f;
+
+    RectTransform& rectTransform() const;
+    // The outermost canvas above (or this one): it decides the mode and the scale.
+    const Canvas& rootCanvas() const;
+    bool isRootCanvas() const { return &rootCanvas() == this; }
+    RenderMode effectiveRenderMode() const { return rootCanvas().renderMode; }
+    // Screen pixels per canvas unit of a screen-space canvas; 1 for world space.
+    float scaleFactor() const;
+    float pixelsPerUnit() const;
+
+    // Where a screen point (pixels, origin bottom-left) falls on the plane of `target`, in its local space;
+    // false when the line of sight misses that plane.
+    bool ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2& local) const;
+    // Maps the canvas's own units to clip space.
+    Mat4 CanvasToClip() const;
+
+    // What this canvas drew in the last frame.
+    const DrawList2D& drawList() const { return drawList_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class UISystem;
+    Mat4 WorldToClip() const;
+
+    DrawList2D drawList_;
+    unsigned registration_ = 0;
+};
+
+}  // namespace gy

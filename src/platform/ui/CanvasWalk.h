@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/core/Mat4.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gy {
+
+// What the walk has gathered on the way down to a graphic.
+struct CanvasWalkState {
+    Mat4 localToCanvas;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+    bool clipped = false;
+    Rect clip;  // canvas units, when clipped
+};
+
+namespace detail {
+template <typename Visit>
+void WalkNode(Transform& node, const CanvasWalkState& parentState, bool isRoot, Visit& visit) {
+    GameObject& go = node.gameObject();
+    if (!go.activeInHierarchy()) return;
+    if (!isRoot && go.GetComponent<Canvas>()) return;  // a nested canvas draws on its own
+    CanvasWalkState state = parentState;
+    if (!isRoot) {
+        state.localToCanvas = parentState.localToCanvas *
+                              Mat4::TRS(node.localPosition(), node.localRotation(), node.localScale());
+    }
+    for (const auto& component : go.components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->enabled()) {
+            state.alpha = (group->ignoreParentGroups ? 1.0f : state.alpha) * group->alpha;
+            state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
+        }
+    }
+    auto* rectTransform = dynamic_cast<RectTransform*>(&node);
+    if (rectTransform && go.GetComponent<RectMask>()) {
+        const Rect r = rectTransform->rect();
+        const Vec3 a = state.localToCanvas.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
+        const Vec3 b = state.localToCanvas.MultiplyPoint3x4({r.xMax(), r.yMax(), 0});
+        const Rect box = Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+        state.clip = state.clipped ? Rect::Intersect(state.clip, box) : box;
+        state.clipped = true;
+    }
+    if (rectTransform) {
+        for (const auto& component : go.components()) {
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) {
+                visit(*graphic, state);
+            }
+        }
+    }
+    for (Transform* child : node.children()) WalkNode(*child, state, false, visit);
+}
+}  // namespace detail
+
+// Visits the canvas's graphics in drawing order (parents before children, earlier siblings first) with
+// what their groups, masks and transforms add up to. Inactive objects and nested canvases are skipped.
+template <typename Visit>
+void WalkCanvas(Canvas& canvas, Visit&& visit) {
+    detail::WalkNode(canvas.transform(), CanvasWalkState{}, true, visit);
+}
+
+}  // namespace gy

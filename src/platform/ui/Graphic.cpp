@@ -1,0 +1,13 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gy {
+
+RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+
+}  // namespace gy

@@ -1,0 +1,85 @@
+#include "platform/ui/Joystick.h"
+
+#include "platform/input/Input.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gy {
+
+namespace {
+constexpr Vec2 kCentre{0.5f, 0.5f};
+void CentreOn(RectTransform& rt) {
+    rt.SetAnchors(kCentre, kCentre);
+    rt.SetPivot(kCentre);
+}
+}  // namespace
+
+RectTransform& Joystick::Area() const { return static_cast<RectTransform&>(transform()); }
+
+void Joystick::Start() {
+    // The background is placed by where the finger lands, the handle by the offset from its centre.
+    if (background) {
+        CentreOn(*background);
+        background->gameObject().SetActive(false);
+    }
+    if (handle) CentreOn(*handle);
+}
+
+Vec2 Joystick::KeyboardDirection() {
+    const auto axis = [](Key plusA, Key plusB, Key minusA, Key minusB) {
+        return (Input::GetKey(plusA) || Input::GetKey(plusB) ? 1.0f : 0.0f) -
+               (Input::GetKey(minusA) || Input::GetKey(minusB) ? 1.0f : 0.0f);
+    };
+    const Vec2 keys{axis(Key::D, Key::Right, Key::A, Key::Left), axis(Key::W, Key::Up, Key::S, Key::Down)};
+    return keys.normalized();
+}
+
+Vec2 Joystick::Direction() const {
+    if (held_) return input_;
+    return isActiveAndEnabled() ? KeyboardDirection() : Vec2::zero();
+}
+
+void Joystick::OnPointerDown(const PointerEventData& data) {
+    if (held_) return;  // one finger steers at a time
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    Vec2 local;
+    if (!canvas || !canvas->ScreenPointToLocal(Area(), data.position, local)) return;
+    held_ = true;
+    pointerId_ = data.pointerId;
+    input_ = Vec2::zero();
+    if (background) {
+        background->SetAnchoredPosition(local - Area().rect().center());
+        background->gameObject().SetActive(true);
+    }
+    if (handle) handle->SetAnchoredPosition(Vec2::zero());
+}
+
+void Joystick::OnDrag(const PointerEventData& data) {
+    if (held_ && data.pointerId == pointerId_) Follow(data.position);
+}
+
+void Joystick::Follow(Vec2 screenPoint) {
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    Vec2 local;
+    if (!background || !canvas || !canvas->ScreenPointToLocal(*background, screenPoint, local)) return;
+    const float radius = background->rect().width * 0.5f * handleRange;
+    if (radius <= 0.0f) return;
+    const Vec2 offset = Vec2::ClampMagnitude(local - background->rect().center(), radius);
+    input_ = offset / radius;
+    if (input_.magnitude() < deadZone) input_ = Vec2::zero();
+    if (handle) handle->SetAnchoredPosition(offset);
+}
+
+void Joystick::OnPointerUp(const PointerEventData& data) {
+    if (data.pointerId == PointerEventData::kSynthetic || data.pointerId == pointerId_) Release();
+}
+
+void Joystick::Release() {
+    held_ = false;
+    input_ = Vec2::zero();
+    if (handle) handle->SetAnchoredPosition(Vec2::zero());
+    if (background) background->gameObject().SetActive(false);
+}
+
+}  // namespace gy

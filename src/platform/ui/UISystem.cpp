@@ -1,0 +1,130 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/CanvasWalk.h"
+#include "platform/ui/UiAtlas.h"
+#include "platform/ui/UiMeshBuilder.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace gy {
+
+namespace {
+void LayOutNode(Transform& node) {
+    auto* rectTransform = dynamic_cast<RectTransform*>(&node);
+    if (!rectTransform || !node.gameObject().activeInHierarchy()) return;
+    rectTransform->ApplyAnchoring();
+    if (auto* layout = node.gameObject().GetComponent<VerticalLayoutGroup>(); layout && layout->enabled()) {
+        layout->Arrange();
+    }
+    for (Transform* child : node.children()) LayOutNode(*child);
+}
+
+// A screen-space root covers the screen: its units are reference units, its world space screen pixels.
+void FitToScreen(Canvas& canvas) {
+    RectTransform& root = canvas.rectTransform();
+    const float scale = canvas.scaleFactor();
+    root.SetAnchors(Vec2::zero(), Vec2::zero());
+    root.SetPivot(Vec2::zero());
+    root.SetSizeDelta({static_cast<float>(Screen::width()) / scale, static_cast<float>(Screen::height()) / scale});
+    if (root.localPosition() != Vec3::zero()) root.SetLocalPosition(Vec3::zero());
+    if (root.localScale() != Vec3{scale, scale, scale}) root.SetLocalScale({scale, scale, scale});
+}
+}  // namespace
+
+// Made first so that it runs before the UI in the input phase, whoever asks for it later.
+UISystem::UISystem() { Engine::Current().System<InputSystem>(); }
+
+void UISystem::Register(Canvas& canvas) {
+    canvas.registration_ = nextRegistration_++;
+    canvases_.push_back(&canvas);
+}
+
+void UISystem::Unregister(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+    std::erase(ordered_, &canvas);
+}
+
+void UISystem::SortCanvases() {
+    ordered_.assign(canvases_.begin(), canvases_.end());
+    // World-space canvases first (the scene's labels), then by sortingOrder; ties keep the order of enabling.
+    std::sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aWorld = a->effectiveRenderMode() == Canvas::RenderMode::WorldSpace;
+        const bool bWorld = b->effectiveRenderMode() == Canvas::RenderMode::WorldSpace;
+        if (aWorld != bWorld) return aWorld;
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->registration_ < b->registration_;
+    });
+}
+
+void UISystem::LayOut() {
+    SortCanvases();
+    for (Canvas* canvas : ordered_) {
+        if (!canvas->isRootCanvas()) continue;
+        if (canvas->renderMode == Canvas::RenderMode::ScreenSpace) FitToScreen(*canvas);
+        LayOutNode(canvas->transform());
+    }
+}
+
+void UISystem::Input() {
+    LayOut();
+    events_.Process(*this, gy::Input::frameEvents());
+}
+
+void UISystem::Render() {
+    BuildDrawLists();
+    SubmitToRenderer();
+}
+
+void UISystem::BuildDrawLists() {
+    LayOut();
+    for (Canvas* canvas : ordered_) Build(*canvas);
+    UiAtlas::Get().Flush();
+}
+
+void UISystem::Build(Canvas& canvas) {
+    DrawList2D& list = canvas.drawList_;
+    list.Clear();
+    list.matrix = canvas.CanvasToClip();
+    list.depthTest = canvas.effectiveRenderMode() == Canvas::RenderMode::WorldSpace;
+    list.sortingOrder = canvas.sortingOrder;
+    UiMeshBuilder builder(list);
+    const float ppu = canvas.pixelsPerUnit();
+    WalkCanvas(canvas, [&](Graphic& graphic, const CanvasWalkState& state) {
+        Color color = graphic.color * graphic.tint;
+        color.a *= state.alpha;
+        if (color.a <= 0.0f) return;
+        builder.Begin(state.localToCanvas, color, state.clipped ? &state.clip : nullptr, ppu);
+        graphic.Populate(builder);
+    });
+}
+
+GameObject* UISystem::Raycast(Vec2 screenPoint) const {
+    for (auto it = ordered_.rbegin(); it != ordered_.rend(); ++it) {
+        Canvas& canvas = **it;
+        Vec2 canvasPoint;
+        if (!canvas.ScreenPointToLocal(canvas.transform(), screenPoint, canvasPoint)) continue;
+        GameObject* topmost = nullptr;
+        WalkCanvas(canvas, [&](Graphic& graphic, const CanvasWalkState& state) {
+            if (!graphic.raycastTarget || !state.blocksRaycasts) return;
+            if (state.clipped && !state.clip.Contains(canvasPoint)) return;
+            Vec2 local;
+            if (canvas.ScreenPointToLocal(graphic.transform(), screenPoint, local) &&
+                graphic.rectTransform().rect().Contains(local)) {
+                topmost = &graphic.gameObject();  // later in drawing order means on top
+            }
+        });
+        if (topmost) return topmost;
+    }
+    return nullptr;
+}
+
+void UISystem::SubmitToRenderer() {
+    // The renderer draws DrawList2Ds; until it takes them, the lists stay readable through canvases().
+}
+
+}  // namespace gy
