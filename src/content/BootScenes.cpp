@@ -1,0 +1,34 @@
+#include "content/BootScenes.h"
+
+#include "frame/GameSettings.h"
+#include "frame/GameManager.h"
+#include "frame/HapticManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "services/AnalyticsManager.h"
+
+namespace gy {
+
+void BuildSplashScene(Scene&) {
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    GameObject::Create("HapticManager")->AddComponent<HapticManager>();
+    GameObject::Create("Splash");
+}
+
+void BuildLoadingScene(Scene&) { GameObject::Create("Loading"); }
+
+void BuildPlaceholderScene(Scene& scene) { GameObject::Create(scene.name() + " Root"); }
+
+void RegisterScenes(SceneManager& scenes) {
+    const SceneLoadSettingsSO* settings = GameSettings::SelectedSceneLoadSettings();
+    if (!settings) return;
+    scenes.Register(settings->splashScene.Name(), BuildSplashScene);
+    scenes.Register(settings->loadingScene.Name(), BuildLoadingScene);
+    scenes.Register(settings->levelSelectScene.Name(), BuildPlaceholderScene);
+    for (const auto* list : {&settings->tutorialScenes, &settings->gameSceneList, &settings->otherScenes}) {
+        for (const SceneReference& reference : *list) scenes.Register(reference.Name(), BuildPlaceholderScene);
+    }
+}
+
+}  // namespace gy

@@ -1,0 +1,53 @@
+#include "frame/PlayerPrefKeys.h"
+
+#include <string_view>
+
+#include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace gy {
+
+namespace {
+struct IntKey {
+    std::string_view key;
+    int fallback;
+    std::string_view message;
+};
+constexpr IntKey kReachedLevel{"ReachedLevel", 1, "-----> ReachedLevel Set : "};
+constexpr IntKey kCurrentJourneyLevel{"CurrentJourneyLevel", 1, "-----> CurrentJourneyLevel Set : "};
+constexpr IntKey kCurrentLevel{"CurrentLevel", 1, "-----> CurrentLevel Set : "};
+constexpr IntKey kCurrentLeague{"CurrentLeague", 0, "-----> CurrentLeague Set : "};
+// Inverted flags: the fallback is the stored integer of a fresh install.
+constexpr IntKey kIsAdsEnable{"IsAdsEnable", 0, "-----> IsAdsEnable Set : "};
+constexpr IntKey kIsRateUsAsk{"IsRateUsAsk", 1, "-----> IsRateUsAsk Set : "};
+
+int Read(const IntKey& key) { return PlayerPrefs::GetInt(key.key, key.fallback); }
+
+void Write(const IntKey& key, int value) {
+    // The message ends in a blank and the value is joined by another: two blanks, as existing logs show.
+    Log::Debug("{} {}", key.message, value);
+    PlayerPrefs::SetInt(key.key, value);
+}
+
+bool ReadInverted(const IntKey& key) { return Read(key) == 0; }
+
+void WriteInverted(const IntKey& key, bool value) {
+    Log::Debug("{} {}", key.message, value ? "True" : "False");
+    PlayerPrefs::SetInt(key.key, value ? 0 : 1);
+}
+}  // namespace
+
+int PlayerPrefKeys::ReachedLevel() { return Read(kReachedLevel); }
+void PlayerPrefKeys::SetReachedLevel(int value) { Write(kReachedLevel, value); }
+int PlayerPrefKeys::CurrentJourneyLevel() { return Read(kCurrentJourneyLevel); }
+void PlayerPrefKeys::SetCurrentJourneyLevel(int value) { Write(kCurrentJourneyLevel, value); }
+int PlayerPrefKeys::CurrentLevel() { return Read(kCurrentLevel); }
+void PlayerPrefKeys::SetCurrentLevel(int value) { Write(kCurrentLevel, value); }
+int PlayerPrefKeys::CurrentLeague() { return Read(kCurrentLeague); }
+void PlayerPrefKeys::SetCurrentLeague(int value) { Write(kCurrentLeague, value); }
+bool PlayerPrefKeys::IsAdsEnable() { return ReadInverted(kIsAdsEnable); }
+void PlayerPrefKeys::SetIsAdsEnable(bool value) { WriteInverted(kIsAdsEnable, value); }
+bool PlayerPrefKeys::IsRateUsAsk() { return ReadInverted(kIsRateUsAsk); }
+void PlayerPrefKeys::SetIsRateUsAsk(bool value) { WriteInverted(kIsRateUsAsk, value); }
+
+}  // namespace gy

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Signal.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+// The one place that turns game happenings into analytics calls, and the boot step of the first scene:
+// it waits for the analytics client (at least 2 s, at most 999 s of game time), moves a save left in a run
+// (an even ReachedLevel) on to the next idle level, and has the game manager load the current level.
+// Persistent; it sends the level manager's reports for as long as it lives.
+class AnalyticsManager : public Component {
+public:
+    static constexpr float kMinimumBootWait = 2.0f;
+    static constexpr float kBootTimeout = 999.0f;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void LogLevelStartEvent(int level);
+    // The parameter "score" is sent only when a score is given.
+    static void LogLevelCompleteEvent(int level, std::optional<int> score);
+    static void LogLevelFailEvent(int level, std::optional<int> score);
+
+private:
+    Routine Boot();
+
+    SignalConnection startReport_ = 0;
+    SignalConnection completeReport_ = 0;
+    SignalConnection failReport_ = 0;
+};
+
+}  // namespace gy
