@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace gy::test {
+namespace {
+
+class ParticleSystemTest : public EngineTest {
+protected:
+    ParticleSystemTest() {
+        GameObject* go = GameObject::Create("Blast");
+        go->transform().SetPosition({0, 1, 0});
+        blast = go->AddComponent<ParticleSystem>();
+        blast->burstCount = 12;
+        blast->startLifetime = 0.5f;
+        blast->duration = 0.2f;
+    }
+    ParticleSystem* blast;
+};
+
+TEST_F(ParticleSystemTest, ABurstLivesItsLifetimeThenTheSystemStops) {
+    EXPECT_FALSE(blast->isPlaying());
+    blast->Play();
+    EXPECT_TRUE(blast->isPlaying());
+    EXPECT_EQ(blast->particleCount(), 12);
+    Advance(0.3f);
+    EXPECT_EQ(blast->particleCount(), 12);
+    EXPECT_FALSE(blast->isEmitting()) << "the cycle is over";
+    EXPECT_TRUE(blast->isPlaying()) << "while its particles live";
+    Advance(0.25f);
+    EXPECT_EQ(blast->particleCount(), 0);
+    EXPECT_FALSE(blast->isPlaying());
+}
+
+TEST_F(ParticleSystemTest, ParticlesLeaveAlongUpWithinTheConeAndFallAndFade) {
+    blast->spreadAngle = 20.0f;
+    blast->startSpeed = 4.0f;
+    blast->gravity = 10.0f;
+    blast->Play();
+    for (const Particle& p : blast->particles()) {
+        EXPECT_NEAR(p.velocity.magnitude(), 4.0f, 1e-4f);
+        EXPECT_GE(p.velocity.y, 4.0f * std::cos(20.0f * Mathf::Deg2Rad) - 1e-4f);
+    }
+    const float firstVy = blast->particles()[0].velocity.y;
+    blast->Simulate(0.25f);
+    EXPECT_NEAR(blast->particles()[0].velocity.y, firstVy - 2.5f, 1e-4f);
+    EXPECT_GT(blast->particles()[0].position.y, 1.0f);
+    EXPECT_NEAR(blast->particles()[0].color.a, 0.5f, 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, ALoopBurstsEveryCycleAndRateEmitsBetween) {
+    blast->loop = true;
+    blast->burstCount = 5;
+    blast->emissionRate = 50.0f;
+    blast->startLifetime = 10.0f;
+    blast->Play();
+    Advance(1.0f);  // five cycles: 5 bursts of 5, and 50 from the rate
+    EXPECT_NEAR(blast->particleCount(), 5 + 5 * 5 + 50, 2);
+    EXPECT_TRUE(blast->isEmitting());
+
+    blast->Stop();
+    EXPECT_FALSE(blast->isPlaying());
+    const int left = blast->particleCount();
+    Frames(1);
+    EXPECT_EQ(blast->particleCount(), left) << "stopping keeps live particles";
+    blast->Stop(true);
+    EXPECT_EQ(blast->particleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, PlayOnAwakeStartsWithTheObjectAndMaxParticlesCaps) {
+    GameObject* go = GameObject::Create("Smoke");
+    auto* smoke = go->AddComponent<ParticleSystem>();
+    smoke->playOnAwake = true;
+    smoke->burstCount = 1000;
+    smoke->maxParticles = 64;
+    Frames(1);
+    EXPECT_TRUE(smoke->isPlaying());
+    EXPECT_EQ(smoke->particleCount(), 64);
+}
+
+}  // namespace
+}  // namespace gy::test
