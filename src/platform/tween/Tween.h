@@ -59,7 +59,7 @@ public:
     void Rewind() const;
     // To `seconds` of play (delay excluded); completes if that is past the end.
     void Goto(float seconds, bool andPlay = false) const;
-    // To the end values at once, with OnComplete.
+    // To the end values at once, with OnComplete (a sequence also fires the callbacks it skips).
     void Complete() const;
     // Ends it where it is (or at its end with OnComplete when `complete`), with OnKill.
     void Kill(bool complete = false) const;

@@ -4,9 +4,9 @@ namespace gy {
 
 // How a tween reached the time it is being drawn at. Sequences need it to know which callbacks were passed.
 enum class SeekMode {
-    Play,  // time moved on by an update: callbacks between the last and this time fire
+    Play,  // time moved on (an update, or Complete): callbacks between the last and this time fire
     Wrap,  // a restarting loop began again: everything from the start up to this time fires
-    Jump,  // Goto, Rewind, Restart, Complete: nothing fires
+    Jump,  // Goto, Rewind, Restart: nothing fires
 };
 
 // What a tween animates. The tween system owns the timing (delay, loops, ease) and hands the driver the

@@ -145,15 +145,16 @@ void TweenSystem::Finish(TweenRecord& record) {
 }
 
 void TweenSystem::Complete(TweenRecord& record) {
+    // As if it had played to the end in one step: a sequence fires the callbacks it skips.
     if (record.loops >= 0) {
         const double end = record.delay + static_cast<double>(record.duration) * std::max(record.loops, 1);
-        Seek(record, end, SeekMode::Jump);
+        Seek(record, end, SeekMode::Play);
         return;
     }
     // An endless tween completes at the end of the loop it is in.
-    if (!record.started) Seek(record, record.delay, SeekMode::Jump);
+    if (!record.started) Seek(record, record.delay, SeekMode::Play);
     if (record.state != TweenRecord::State::Live) return;
-    Render(record, record.loop, LoopEnd(record, record.loop), SeekMode::Jump);
+    Render(record, record.loop, LoopEnd(record, record.loop), SeekMode::Play);
     if (record.state == TweenRecord::State::Live) Finish(record);
 }
 

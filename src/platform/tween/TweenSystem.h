@@ -4,7 +4,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"

@@ -144,6 +144,23 @@ TEST_F(SequenceTest, CallbacksMayKillTheirSequence) {
     EXPECT_EQ(ActiveTweenCount(), 0);
 }
 
+TEST_F(SequenceTest, CompleteFiresTheSkippedCallbacksOnceAndEndsEveryTween) {
+    Sequence s = Sequence::Create();
+    s.Append(Linear(a, 10.0f, 1.0f))
+        .InsertCallback(0.25f, Mark("early"))
+        .Append(Linear(a, 20.0f, 1.0f))
+        .AppendCallback(Mark("late"))
+        .Join(Linear(b, 5.0f, 0.5f));
+    Advance(0.5f);
+    s.Complete();
+    EXPECT_EQ(a, 20.0f);
+    EXPECT_EQ(b, 5.0f);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_EQ(fired[0].name, "early");
+    EXPECT_EQ(fired[1].name, "late");
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(SequenceTest, CallbackOnlySequenceFiresInTheFirstUpdate) {
     Sequence::Create().AppendCallback(Mark("now"));
     Frames(1);

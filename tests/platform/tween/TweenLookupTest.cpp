@@ -94,10 +94,10 @@ TEST_F(TweenLookupTest, DestroyedTargetKillsItsTweensWithoutTouchingThem) {
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(completions, 0);
-    EXPECT_LE(updates, updatesBefore + 1);
     EXPECT_TRUE(s.IsActive());  // the sequence itself has no target and plays on
     Advance(2.0f);
     EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_LE(updates, updatesBefore + 1);  // at most the frame the object was still there
     EXPECT_EQ(ActiveTweenCount(), 0);
 }
 
