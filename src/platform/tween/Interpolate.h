@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/core/Color.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Quat.h"
@@ -19,6 +21,17 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return Vec3::LerpUnclamped(a, b, t);
 inline Color Lerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
 // The shortest way round: rotations that must spin further tween their Euler angles instead.
 inline Quat Lerp(const Quat& a, const Quat& b, float t) { return Quat::SlerpUnclamped(a, b, t); }
+
+// How far apart two values are: the length of a vector, degrees between rotations.
+inline float Distance(float a, float b) { return std::fabs(b - a); }
+inline float Distance(int a, int b) { return std::fabs(static_cast<float>(b - a)); }
+inline float Distance(Vec2 a, Vec2 b) { return Vec2::Distance(a, b); }
+inline float Distance(Vec3 a, Vec3 b) { return Vec3::Distance(a, b); }
+inline float Distance(const Color& a, const Color& b) {
+    const Color d = b - a;
+    return std::sqrt(d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a);
+}
+inline float Distance(const Quat& a, const Quat& b) { return Quat::Angle(a, b); }
 
 template <typename T>
 T Add(const T& a, const T& b) {

@@ -14,6 +14,7 @@ public:
     JumpDriver(Transform& transform, Vec3 end, float power, int count, bool local);
     void Begin(bool relative) override;
     void Apply(float t, int increments, SeekMode mode) override;
+    float Distance() const override { return Vec3::Distance(start_, end_); }
 
 private:
     Vec3 Read() const;

@@ -18,6 +18,7 @@ public:
 
     void Begin(bool relative) override;
     void Apply(float t, int increments, SeekMode mode) override;
+    float Distance() const override { return lengths_.empty() ? 0.0f : lengths_.back(); }
 
 private:
     Vec3 PointAt(float t) const;

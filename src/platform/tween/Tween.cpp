@@ -91,6 +91,10 @@ Tween Tween::SetRelative(bool relative) const {
     return Modify(*this, [&](TweenRecord& r) { r.relative = relative; });
 }
 
+Tween Tween::SetSpeedBased(bool speedBased) const {
+    return Modify(*this, [&](TweenRecord& r) { r.speedBased = speedBased; });
+}
+
 Tween Tween::SetUpdate(bool unscaled) const {
     return Modify(*this, [&](TweenRecord& r) { r.unscaled = unscaled; });
 }

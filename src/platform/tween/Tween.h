@@ -40,6 +40,9 @@ public:
     Tween SetTarget(const Object* target) const;
     // The end value is added to the start value instead of replacing it.
     Tween SetRelative(bool relative = true) const;
+    // The duration given is a speed in units (degrees for rotations) a second; the real duration follows
+    // from the distance when the tween starts. Not for tweens placed in sequences.
+    Tween SetSpeedBased(bool speedBased = true) const;
     // Advance by real time, ignoring Time::timeScale().
     Tween SetUpdate(bool unscaled) const;
     Tween SetTimeScale(float scale) const;

@@ -19,6 +19,8 @@ public:
     // Writes the value at eased progress t (0 … 1, may overshoot); `increments` counts completed
     // incremental loops, each of which adds the whole change once more.
     virtual void Apply(float t, int increments, SeekMode mode) = 0;
+    // How far one loop takes the value (after Begin), for tweens whose duration is given as a speed.
+    virtual float Distance() const { return 0.0f; }
 };
 
 }  // namespace gy

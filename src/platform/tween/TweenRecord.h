@@ -50,6 +50,7 @@ struct TweenRecord {
     bool playing = true;
     bool autoKill = true;
     bool relative = false;
+    bool speedBased = false;  // `duration` holds units a second until the tween starts
     bool unscaled = false;
     bool isSequence = false;
 };

@@ -93,6 +93,10 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
         if (!TargetAlive(record)) return;
         record.started = true;
         if (record.driver) record.driver->Begin(record.relative);
+        if (record.speedBased) {
+            const float speed = record.duration;
+            record.duration = speed > 0.0f && record.driver ? record.driver->Distance() / speed : 0.0f;
+        }
         Fire(record.onStart);
         if (interrupted()) return;
     }

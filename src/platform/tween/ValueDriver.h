@@ -24,6 +24,7 @@ public:
         if (increments > 0) value = interpolate::Add(interpolate::Repeat(change_, increments), value);
         setter_(value);
     }
+    float Distance() const override { return interpolate::Distance(start_, end_); }
 
 private:
     Getter getter_;

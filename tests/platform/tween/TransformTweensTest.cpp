@@ -64,6 +64,17 @@ TEST_F(TransformTweensTest, RelativeMoveAddsToTheStart) {
     ExpectNear(box->localPosition(), Vec3(1, 3, 1));
 }
 
+TEST_F(TransformTweensTest, SpeedBasedMoveTakesDistanceOverSpeed) {
+    box->SetLocalPosition(Vec3(0, 0, 0));
+    Tween move = TweenLocalMove(*box, Vec3(0, 0, 10), 5.0f).SetSpeedBased().SetEase(Ease::Linear);
+    Advance(1.0f);
+    EXPECT_FLOAT_EQ(move.Duration(), 2.0f);
+    ExpectNear(box->localPosition(), Vec3(0, 0, 5));
+    Advance(1.0f);
+    EXPECT_FALSE(move.IsActive());
+    ExpectNear(box->localPosition(), Vec3(0, 0, 10));
+}
+
 TEST_F(TransformTweensTest, JumpPeaksAtItsPowerAsOftenAsAsked) {
     TweenLocalJump(*box, Vec3(6, 0, 0), 2.0f, 3, 1.5f).SetEase(Ease::Linear);
     const std::vector<float> heights = Sample(1.5f, [this] { return box->localPosition().y; });
