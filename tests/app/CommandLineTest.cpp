@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TempDir.h"
+
+namespace {
+
+struct ProcessResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real game binary with these arguments and collects what it printed.
+ProcessResult RunGearyard(const std::string& args, const gy::test::TempDir& dir) {
+    const std::string binary = GEARYARD_BINARY;
+    const std::string errPath = (dir / "stderr.txt").string();
+    const std::string command = binary + " " + args + " 2>" + errPath;
+    ProcessResult run{-1, {}, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+}
+
+TEST(CommandLine, BadInputIsRefusedClearly) {
+    gy::test::TempDir dir;
+    struct Case {
+        std::string args;
+        int exitCode;
+        std::string mentions;
+    };
+    std::ofstream(dir / "file") << "not a folder";
+    const Case cases[] = {
+        {"--headless --bogus", 2, "--bogus"},
+        {"--headless --seconds -3", 2, "--seconds"},
+        {"--headless --ads sometimes", 2, "--ads"},
+        {"--headless --seconds 1 --save " + (dir / "file" / "save.db").string(), 1, (dir / "file").string()},
+    };
+    for (const Case& c : cases) {
+        ProcessResult run = RunGearyard(c.args, dir);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << c.args << "\n" << run.err;
+    }
+}
+
+TEST(CommandLine, CorruptSaveIsMovedAsideAndTheGameStartsFresh) {
+    gy::test::TempDir dir;
+    const auto save = dir / "save.db";
+    std::ofstream(save) << "this is not a database, it is a shopping list";
+    ProcessResult run = RunGearyard("--headless --seconds 1 --report --save " + save.string(), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("corrupt"), std::string::npos) << run.err;
+    auto report = nlohmann::json::parse(run.out);
+    EXPECT_TRUE(report.contains("prefs"));
+    int asideCount = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        asideCount += entry.path().filename().string().starts_with("save.db.corrupt-");
+    }
+    EXPECT_EQ(asideCount, 1);
+}
+
+}  // namespace
