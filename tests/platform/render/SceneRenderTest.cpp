@@ -157,5 +157,26 @@ TEST_F(SceneRenderTest, ADeformedRendererDrawsAloneWithItsDeformation) {
     EXPECT_TRUE(Near(Capture().At(cabinTop.x, cabinTop.y), kSky)) << "the roof came down";
 }
 
+TEST_F(SceneRenderTest, AStripedBeltScrollsWithItsTextureOffset) {
+    auto belt = Material::Create("belt", Color::white());
+    belt->unlit = true;
+    belt->pattern = MaterialPattern::Stripes;
+    belt->patternColor = Color::black();
+    MeshRenderer* quad = Spawn(MeshFactory::Quad(), belt, {0, 0, 0});
+    quad->transform().SetLocalScale({8, 8, 1});
+    // v runs bottom to top: the lower half of the quad is colour, the upper half the pattern colour.
+    const Vec3 lower = ScreenOf({0, -2, 0}), upper = ScreenOf({0, 2, 0});
+    Frames(1);
+    Pixels pixels = Capture();
+    EXPECT_TRUE(Near(pixels.At(lower.x, lower.y), Color::white()));
+    EXPECT_TRUE(Near(pixels.At(upper.x, upper.y), Color::black()));
+
+    belt->SetMainTextureOffset({0, 0.5f});
+    Frames(1);
+    pixels = Capture();
+    EXPECT_TRUE(Near(pixels.At(lower.x, lower.y), Color::black()));
+    EXPECT_TRUE(Near(pixels.At(upper.x, upper.y), Color::white()));
+}
+
 }  // namespace
 }  // namespace gy::test
