@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -31,7 +32,11 @@ float Canvas::pixelsPerUnit() const {
 }
 
 Mat4 Canvas::WorldToClip() const {
-    if (effectiveRenderMode() == RenderMode::WorldSpace) return rootCanvas().worldViewProjection;
+    if (effectiveRenderMode() == RenderMode::WorldSpace) {
+        const Canvas& root = rootCanvas();
+        const Camera* camera = root.worldCamera ? root.worldCamera : Camera::main();
+        return camera ? camera->viewProjectionMatrix() : root.worldViewProjection;
+    }
     // A screen-space canvas's world space is screen pixels.
     return Mat4::Orthographic(0.0f, static_cast<float>(Screen::width()), 0.0f, static_cast<float>(Screen::height()),
                               -1000.0f, 1000.0f);

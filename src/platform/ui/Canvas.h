@@ -7,6 +7,7 @@
 
 namespace gy {
 
+class Camera;
 class RectTransform;
 class Transform;
 
@@ -24,7 +25,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;
     Vec2 referenceResolution{1125.0f, 2436.0f};
-    // World-space canvases: the camera's view-projection, kept current by whoever moves the camera.
+    // World-space canvases draw with this camera, else the main camera, else worldViewProjection.
+    Camera* worldCamera = nullptr;
     Mat4 worldViewProjection;
     // World-space canvases: screen pixels per canvas unit, for choosing the resolution of text and sprites.
     float worldPixelsPerUnit = 1.0f;

@@ -4,6 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/CanvasWalk.h"
@@ -124,7 +125,10 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) const {
 }
 
 void UISystem::SubmitToRenderer() {
-    // The renderer draws DrawList2Ds; until it takes them, the lists stay readable through canvases().
+    // Without a renderer (headless) the lists stay readable through canvases() and nothing else happens.
+    RenderSystem* renderer = Engine::Current().FindSystem<RenderSystem>();
+    if (!renderer) return;
+    for (Canvas* canvas : ordered_) renderer->SubmitOverlay(canvas->drawList());
 }
 
 }  // namespace gy
