@@ -5,11 +5,16 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 #include "app/Report.h"
 #include "content/Game.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/SdlInputTranslator.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/LocalAnalytics.h"
@@ -30,24 +35,68 @@ std::uint64_t SeedFor(const CommandLine& options) {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+bool TimeIsUp(const CommandLine& options) {
+    return options.seconds && Time::time() >= *options.seconds;
+}
+
 // Headless runs on a virtual clock: every frame is exactly 1/60 s, as fast as the machine allows.
 void RunHeadless(Engine& engine, const CommandLine& options) {
-    const double limit = options.seconds.value_or(0.0);
-    // A paused game (time scale 0) must not hang a scripted run: real time caps it too.
-    const double realLimit = limit * 4.0 + 10.0;
+    // A paused game (time scale 0) must not hang a scripted run: the virtual real clock caps it too.
+    const double realLimit = options.seconds.value_or(0.0) * 4.0 + 10.0;
     while (!quitRequested) {
-        if (options.seconds && (Time::time() >= limit || Time::unscaledTime() >= realLimit)) break;
+        if (TimeIsUp(options) || (options.seconds && Time::unscaledTime() >= realLimit)) break;
         engine.Frame(Engine::kDefaultFrameDelta);
     }
+}
+
+// The window runs on the real clock; vsync paces it.
+void RunWindowed(Engine& engine, Window& window, const CommandLine& options) {
+    engine.System<RenderSystem>().SetWindow(&window);
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quitRequested && window.PollEvents() && !TimeIsUp(options)) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        engine.Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
+        last = now;
+        window.Present();
+    }
+    engine.System<RenderSystem>().SetWindow(nullptr);
+}
+
+// A real window when there is a display; screenshots fall back to rendering off screen.
+std::unique_ptr<Window> OpenWindow(const CommandLine& options) {
+    std::string error;
+    Window::Options windowOptions;
+    const bool screenshot = !options.screenshotPath.empty();
+    if (!options.headless) {
+        auto window = Window::Open(windowOptions, &error);
+        // With no display SDL quietly falls back to its invisible driver; a player would see nothing.
+        if (window && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+            window.reset();
+            error = "no display was found (is DISPLAY or WAYLAND_DISPLAY set?)";
+        }
+        if (window) return window;
+        if (!screenshot) {
+            std::fprintf(stderr, "gearyard: cannot open a window: %s\n(run with --headless to play without one)\n",
+                         error.c_str());
+            return nullptr;
+        }
+    }
+    windowOptions.offscreen = true;
+    windowOptions.vsync = false;
+    auto window = Window::Open(windowOptions, &error);
+    if (!window) std::fprintf(stderr, "gearyard: cannot render off screen for the screenshot: %s\n", error.c_str());
+    return window;
 }
 
 }  // namespace
 
 int RunGame(const CommandLine& options) {
-    if (!options.headless) {
-        std::fprintf(stderr, "gearyard: the window is not available in this build yet; run with --headless\n");
-        return 1;
-    }
+    const bool needsWindow = !options.headless || !options.screenshotPath.empty();
+    std::unique_ptr<Window> window = needsWindow ? OpenWindow(options) : nullptr;
+    if (needsWindow && !window) return 1;
+    SdlInputTranslator input;
+    if (window) window->events.Add([&input](const SDL_Event& event) { input.Translate(event); });
     const std::filesystem::path savePath = options.savePath.empty() ? DefaultSavePath() : std::filesystem::path(options.savePath);
     std::unique_ptr<SettingsStore> store;
     try {
@@ -61,6 +110,7 @@ int RunGame(const CommandLine& options) {
     std::signal(SIGTERM, OnQuitSignal);
 
     nlohmann::json extras;
+    int exitCode = 0;
     {
         LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
         Analytics::Use(&analytics);
@@ -74,14 +124,24 @@ int RunGame(const CommandLine& options) {
             return 1;
         }
         engine.sceneManager().LoadScene(firstScene);
-        RunHeadless(engine, options);
+        if (!options.screenshotPath.empty()) {
+            std::string error;
+            if (!RenderToPng(engine, *window, options.screenshotPath, options.screenshotFrames, &error)) {
+                std::fprintf(stderr, "gearyard: screenshot failed: %s\n", error.c_str());
+                exitCode = 1;
+            }
+        } else if (window) {
+            RunWindowed(engine, *window, options);
+        } else {
+            RunHeadless(engine, options);
+        }
         extras["seconds"] = Time::time();
         extras["frames"] = Time::frameCount();
         Analytics::Use(nullptr);
     }
     if (options.report) std::cout << BuildReport(*store, extras).dump() << std::endl;
     PlayerPrefs::Use(nullptr);
-    return 0;
+    return exitCode;
 }
 
 }  // namespace gy

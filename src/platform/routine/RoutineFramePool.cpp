@@ -13,9 +13,17 @@ namespace {
 // same routines stops touching the heap once warm.
 constexpr std::size_t kClassSize = 64;
 constexpr std::size_t kClasses = 32;
+struct FramePool {
+    std::array<std::vector<void*>, kClasses> lists;
+    ~FramePool() {
+        for (auto& list : lists) {
+            for (void* block : list) ::operator delete(block);
+        }
+    }
+};
 std::array<std::vector<void*>, kClasses>& FreeLists() {
-    static std::array<std::vector<void*>, kClasses> lists;
-    return lists;
+    static FramePool pool;
+    return pool.lists;
 }
 std::size_t ClassOf(std::size_t size) { return (size + kClassSize - 1) / kClassSize; }
 }  // namespace
