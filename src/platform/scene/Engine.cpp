@@ -130,8 +130,15 @@ void Engine::RunPendingStarts() {
     pendingStart_.clear();
 }
 
+const std::vector<EngineSystem*>& Engine::SnapshotSystems() {
+    // A system made during a phase (first use from a callback) joins from the next phase on.
+    systemSnapshot_.clear();
+    for (const SystemEntry& entry : systems_) systemSnapshot_.push_back(entry.system.get());
+    return systemSnapshot_;
+}
+
 void Engine::ForEachSystem(void (EngineSystem::*phase)()) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].system.get()->*phase)();
+    for (EngineSystem* system : SnapshotSystems()) (system->*phase)();
 }
 
 void Engine::Frame(float realDelta) {
@@ -150,7 +157,7 @@ void Engine::Frame(float realDelta) {
             Component* c = components_[i];
             if (c && c->onEnableCalled_ && c->started_) c->FixedUpdate();
         }
-        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(fixed);
+        for (EngineSystem* system : SnapshotSystems()) system->FixedStep(fixed);
         Time::Clock::EndFixedStep();
         accumulator_ -= fixed;
         ++steps;

@@ -120,10 +120,12 @@ private:
     void DestroyComponentNow(Component& component);
     void Compact();
     void ForEachSystem(void (EngineSystem::*phase)());
+    const std::vector<EngineSystem*>& SnapshotSystems();
 
     SceneManager scenes_;
     Templates templates_;
     std::vector<SystemEntry> systems_;
+    std::vector<EngineSystem*> systemSnapshot_;  // reused so phases allocate nothing
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;
