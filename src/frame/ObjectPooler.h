@@ -1,16 +1,16 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "frame/SpawnerBase.h"
+#include "frame/TaggedPools.h"
 
 namespace gy {
 
 // Tagged pools of copies made once from templates. Taking rotates the pool: the oldest copy is activated and
-// handed out again even while it is still in use, so a pool never grows and never allocates after set-up.
+// handed out again even while it is still in use, so a pool never grows.
 class ObjectPooler : public SpawnerBase<ObjectPooler> {
 public:
     struct Pool {
@@ -27,15 +27,10 @@ public:
     std::vector<Pool> Pools;
 
 protected:
-    GameObject* Take(std::string_view tag) override;
+    GameObject* Take(std::string_view tag) override { return PoolDictionary.Take(tag); }
 
 private:
-    // A ring: `next` is the head of the queue, so taking is a rotation without moving anything.
-    struct Queue {
-        std::vector<GameObject*> objects;
-        std::size_t next = 0;
-    };
-    std::map<std::string, Queue, std::less<>> PoolDictionary;
+    TaggedPools PoolDictionary;
 };
 
 }  // namespace gy
