@@ -9,6 +9,8 @@
 
 #include "app/Report.h"
 #include "content/Game.h"
+#include "frame/GameEconomy.h"
+#include "frame/PlayerPrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/SdlInputTranslator.h"
@@ -137,6 +139,14 @@ int RunGame(const CommandLine& options) {
         }
         extras["seconds"] = Time::time();
         extras["frames"] = Time::frameCount();
+        extras["money"] = GameEconomy::PlayerMoney();
+        extras["reachedLevel"] = PlayerPrefKeys::ReachedLevel();
+        extras["currentLevel"] = PlayerPrefKeys::CurrentLevel();
+        nlohmann::json scenes = nlohmann::json::array();
+        for (int i = 0; i < engine.sceneManager().sceneCount(); ++i) {
+            scenes.push_back(engine.sceneManager().GetSceneAt(i)->name());
+        }
+        extras["scenes"] = std::move(scenes);
         Analytics::Use(nullptr);
     }
     if (options.report) std::cout << BuildReport(*store, extras).dump() << std::endl;

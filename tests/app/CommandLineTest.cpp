@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -73,6 +74,33 @@ TEST(CommandLine, CorruptSaveIsMovedAsideAndTheGameStartsFresh) {
         asideCount += entry.path().filename().string().starts_with("save.db.corrupt-");
     }
     EXPECT_EQ(asideCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Boot, FreshSaveLoadsTheFirstLevelScene) {
+    gy::test::TempDir dir;
+    ProcessResult run = RunGearyard("--headless --seconds 5 --report --save " + (dir / "save.db").string(), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["scenes"], nlohmann::json::array({"TutorialScene1"})) << run.out;
+    EXPECT_EQ(report["reachedLevel"], 1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "events.jsonl"));
+}
+
+TEST(Boot, AnInterruptedRunnerLevelMovesOnToTheNextIdleLevel) {
+    gy::test::TempDir dir;
+    const auto save = dir / "save.db";
+    gy::SettingsStore::Open(save)->SetInt("ReachedLevel", 2);
+    ProcessResult run = RunGearyard("--headless --seconds 5 --report --seed 3 --save " + save.string(), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    auto report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["prefs"]["ReachedLevel"], 3);
+    EXPECT_EQ(report["prefs"]["CurrentLevel"], 3);
+    EXPECT_NE(run.err.find("-----> ReachedLevel Set :  3"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("-----> CurrentLevel Set :  3"), std::string::npos) << run.err;
 }
 
 }  // namespace
