@@ -12,7 +12,9 @@
 namespace gy {
 
 namespace {
-RemoteConfigSystem& System() { return Engine::Current().System<RemoteConfigSystem>(); }
+RemoteConfigSystem& System() {
+    return Engine::Current().System<RemoteConfigSystem>();
+}
 
 const std::string* Find(std::string_view key) {
     const auto& values = System().values();
@@ -30,7 +32,9 @@ std::optional<Number> ParseWhole(std::string_view text) {
 }
 }  // namespace
 
-bool RemoteConfig::Has(std::string_view key) { return Find(key) != nullptr; }
+bool RemoteConfig::Has(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 std::string RemoteConfig::GetString(std::string_view key, std::string_view fallback) {
     const std::string* text = Find(key);
@@ -50,7 +54,9 @@ float RemoteConfig::GetFloat(std::string_view key, float fallback) {
     return value && std::isfinite(*value) ? *value : fallback;
 }
 
-Signal<>& RemoteConfig::Loaded() { return System().loaded; }
+Signal<>& RemoteConfig::Loaded() {
+    return System().loaded;
+}
 
 bool RemoteConfig::LoadLocal(const std::filesystem::path& file) {
     std::optional<RemoteConfigSystem::Values> values = RemoteConfigFile::Read(file);

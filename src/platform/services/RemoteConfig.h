@@ -13,8 +13,8 @@ namespace gy {
 class RemoteConfig {
 public:
     static bool Has(std::string_view key);
-    // A missing key reads as `fallback`; so does a value that is not a whole number of 32 bits (GetInt) or not
-    // a finite number (GetFloat). GetString gives numbers in their JSON spelling.
+    // A missing key reads as `fallback`; so does a value that is not an integer within 32 bits (GetInt) or
+    // not a finite number (GetFloat). GetString gives numbers in their JSON spelling.
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.0f);

@@ -10,9 +10,10 @@ namespace gy {
 
 namespace {
 void ReportMalformed(const std::filesystem::path& file, std::string_view problem) {
-    Log::Error("Remote configuration {} is malformed ({}); it is ignored. Write one JSON object of "
-               "key → string or number.",
-               file.string(), problem);
+    Log::Error(
+        "Remote configuration {} is malformed ({}); it is ignored. Write one JSON object of "
+        "key → string or number.",
+        file.string(), problem);
 }
 }  // namespace
 

@@ -1,5 +1,3 @@
-#include "platform/services/RemoteConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/services/RemoteConfig.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -62,9 +61,10 @@ TEST_F(RemoteConfigTest, TypedReadsOfUnsuitableTextGiveTheFallback) {
         int asInt;
         float asFloat;
     };
-    for (const Case& c : {Case{"suffix", -1, -1.0f}, Case{"fraction", -1, 1.5f}, Case{"huge", -1, 2147483648.0f},
-                          Case{"word", -1, -1.0f}, Case{"notANumber", -1, -1.0f}, Case{"negative", -7, -7.0f},
-                          Case{"exponent", -1, 2000.0f}}) {
+    for (const Case& c :
+         {Case{"suffix", -1, -1.0f}, Case{"fraction", -1, 1.5f}, Case{"huge", -1, 2147483648.0f},
+          Case{"word", -1, -1.0f}, Case{"notANumber", -1, -1.0f}, Case{"negative", -7, -7.0f},
+          Case{"exponent", -1, 2000.0f}}) {
         EXPECT_EQ(RemoteConfig::GetInt(c.key, -1), c.asInt) << c.key;
         EXPECT_FLOAT_EQ(RemoteConfig::GetFloat(c.key, -1.0f), c.asFloat) << c.key;
     }
@@ -82,8 +82,9 @@ TEST_F(RemoteConfigTest, MalformedFileIsReportedByNameAndChangesNothing) {
     Frames(1);
     ASSERT_EQ(announcements, 1);
 
-    for (const char* text : {R"({"RateUsTimerDuration": 30,)", R"([1, 2])", R"({"RateUsTimerDuration": true})",
-                             R"({"Area1UnlockPrice": {"value": 5}})", ""}) {
+    for (const char* text :
+         {R"({"RateUsTimerDuration": 30,)", R"([1, 2])", R"({"RateUsTimerDuration": true})",
+          R"({"Area1UnlockPrice": {"value": 5}})", ""}) {
         LogCapture log;
         EXPECT_FALSE(RemoteConfig::LoadLocal(Write(text))) << text;
         ASSERT_EQ(log.Lines().size(), 1u) << text;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gy {
+
+// The player's saved speed and capacity stages, 0 … 10.
+class PlayerUtilities {
+public:
+    static int GetPlayerSpeedStage();
+    static void SetPlayerSpeedStage(int value);
+    static int GetPlayerCapacityStage();
+    static void SetPlayerCapacityStage(int value);
+};
+
+}  // namespace gy
