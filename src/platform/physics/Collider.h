@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "platform/core/Quat.h"
+#include "platform/core/Vec2.h"
+#include "platform/core/Vec3.h"
+#include "platform/physics/ColliderFootprint.h"
+#include "platform/scene/Component.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace gy {
+
+class Rigidbody;
+
+// A shape in the ground-plane physics world. The world is flat: a collider is its footprint on X, Z, and
+// its height (Y) is visual only. A collider moves with the nearest enabled Rigidbody on its object or a
+// parent; without one it is static, and its transform, when code or a tween moves it, is followed before
+// each physics step. Shape setters take effect at once, a change of the object's scale by the next step.
+// Its place relative to a carrying Rigidbody is taken when it is attached (on enable).
+class Collider : public Component {
+public:
+    // In the object's local space.
+    Vec3 center() const { return center_; }
+    void SetCenter(Vec3 center);
+    // Triggers block nothing; they report OnTriggerEnter / OnTriggerExit instead.
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool isTrigger);
+
+    // The Rigidbody that carries this collider, or null when it is static (or disabled).
+    Rigidbody* attachedRigidbody() const { return rigidbody_; }
+    // The footprint's outline in world X, Z (circles as a polygon around them) into `out`; returns the
+    // number of corners written, 0 when the collider is not in the world.
+    static constexpr int kMaxOutlineCorners = 16;
+    int GroundOutline(std::span<Vec2, kMaxOutlineCorners> out) const;
+
+    // The footprint for the given world scale of the object.
+    virtual ColliderFootprint footprint(Vec3 scale) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // Subclasses call this when a value their footprint depends on changes.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+
+    Vec3 center_;
+    bool isTrigger_ = false;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownBody_ = nullptr;  // a static body of its own when no Rigidbody carries it
+    Rigidbody* rigidbody_ = nullptr;
+    // What the fixture was built from, to see when it must be rebuilt.
+    ColliderFootprint builtFootprint_;
+    // The static body's pose as last written, to see when code moved the object.
+    Vec3 syncedPosition_;
+    Quat syncedRotation_;
+    std::size_t worldIndex_ = 0;
+};
+
+}  // namespace gy

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/core/Mathf.h"
+#include "platform/core/Vec3.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace gy {
+
+class Collider;
+
+// Queries of the current engine's physics world. The world is flat, so both are tested in the ground
+// plane (X, Z) and ignore heights: every collider stands infinitely tall for them.
+class Physics {
+public:
+    // The nearest collider on `mask` that the ray meets within maxDistance. Only the direction's ground-plane
+    // part counts (a vertical ray meets nothing), and distances are measured along the ground. A ray that
+    // starts inside a collider does not hit that collider.
+    static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = Mathf::Infinity,
+                                             LayerMask mask = LayerMask::DefaultRaycastLayers(),
+                                             bool includeTriggers = true);
+
+    // Fills `results` with colliders on `mask` that touch the capsule from `bottom` to `top` (seen from above:
+    // a circle when upright), stopping when it is full; returns how many it wrote. Never allocates.
+    static int OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Collider*> results,
+                              LayerMask mask = LayerMask::All(), bool includeTriggers = true);
+};
+
+}  // namespace gy

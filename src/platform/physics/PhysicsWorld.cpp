@@ -1,0 +1,251 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PlaneMapping.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+
+// Finds the pairs a trigger overlaps; the pair needs a rigid body on at least one side, and two colliders
+// of one body never trigger each other.
+class TriggerQuery final : public b2QueryCallback {
+public:
+    TriggerQuery(Collider& trigger, b2Fixture& fixture, TriggerTracker& tracker)
+        : trigger_(trigger), fixture_(fixture), tracker_(tracker) {}
+
+    bool ReportFixture(b2Fixture* candidate) override {
+        Collider& other = *ColliderOf(candidate);
+        if (&other == &trigger_) return true;
+        Rigidbody* mine = trigger_.attachedRigidbody();
+        Rigidbody* theirs = other.attachedRigidbody();
+        if ((!mine && !theirs) || mine == theirs) return true;
+        if (b2TestOverlap(fixture_.GetShape(), 0, candidate->GetShape(), 0, fixture_.GetBody()->GetTransform(),
+                          candidate->GetBody()->GetTransform())) {
+            tracker_.Found(trigger_, other);
+        }
+        return true;
+    }
+
+private:
+    Collider& trigger_;
+    b2Fixture& fixture_;
+    TriggerTracker& tracker_;
+};
+
+}  // namespace
+
+Rigidbody* PhysicsWorld::CarrierOf(const Collider& collider) {
+    for (Transform* t = &collider.transform(); t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body->body_) return body;
+        }
+    }
+    return nullptr;
+}
+
+template <typename T>
+void PhysicsWorld::AddIndexed(std::vector<T*>& list, T& item) {
+    item.worldIndex_ = list.size();
+    list.push_back(&item);
+}
+
+template <typename T>
+void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item) {
+    T* last = list.back();
+    list[item.worldIndex_] = last;
+    last->worldIndex_ = item.worldIndex_;
+    list.pop_back();
+}
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Collider& collider) {
+    AddIndexed(colliders_, collider);
+    Attach(collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    Detach(collider);
+    RemoveIndexed(colliders_, collider);
+    triggers_.EndContactsOf(collider);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    const Transform& transform = body.transform();
+    b2BodyDef def;
+    def.type = body.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    def.position = plane::ToPlane(transform.position());
+    def.angle = plane::ToPlaneAngle(transform.rotation());
+    def.linearVelocity = plane::ToPlane(body.velocity_);
+    def.fixedRotation = true;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    body.body_ = world_->CreateBody(&def);
+    body.syncedPosition_ = transform.position();
+    body.syncedRotation_ = transform.rotation();
+    AddIndexed(bodies_, body);
+    Reattach(transform);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    body.velocity_ = plane::FromPlane(body.body_->GetLinearVelocity());
+    for (Collider* collider : colliders_) {
+        if (collider->rigidbody_ == &body) Detach(*collider);
+    }
+    world_->DestroyBody(body.body_);
+    body.body_ = nullptr;
+    RemoveIndexed(bodies_, body);
+    // Its colliders stay in the world: static now, or carried by a body further up.
+    for (Collider* collider : colliders_) {
+        if (!collider->fixture_) Attach(*collider);
+    }
+}
+
+void PhysicsWorld::ApplyKinematic(Rigidbody& body) {
+    if (body.body_) body.body_->SetType(body.kinematic_ ? b2_kinematicBody : b2_dynamicBody);
+}
+
+void PhysicsWorld::Rebuild(Collider& collider) {
+    Detach(collider);
+    Attach(collider);
+}
+
+void PhysicsWorld::Reattach(const Transform& root) {
+    for (Collider* collider : colliders_) {
+        if (collider->transform().IsChildOf(root)) Rebuild(*collider);
+    }
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+    const Transform& transform = collider.transform();
+    Rigidbody* carrier = CarrierOf(collider);
+    b2Body* body = nullptr;
+    b2Transform frame;  // the collider's pose in its body
+    frame.SetIdentity();
+    if (carrier && carrier->body_) {
+        body = carrier->body_;
+        frame = b2MulT(plane::Pose(carrier->transform()), plane::Pose(transform));
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        const b2Transform pose = plane::Pose(transform);
+        def.position = pose.p;
+        def.angle = pose.q.GetAngle();
+        collider.ownBody_ = body = world_->CreateBody(&def);
+        collider.syncedPosition_ = transform.position();
+        collider.syncedRotation_ = transform.rotation();
+        carrier = nullptr;
+    }
+
+    const Vec3 scale = transform.lossyScale();
+    const ColliderFootprint footprint = collider.footprint(scale);
+    const b2Vec2 centre = b2Mul(frame, b2Vec2(collider.center_.x * scale.x, collider.center_.z * scale.z));
+    b2PolygonShape box;
+    b2CircleShape circle;
+    b2FixtureDef def;
+    if (footprint.round) {
+        circle.m_p = centre;
+        circle.m_radius = std::max(footprint.radius, b2_linearSlop);
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(footprint.halfExtents.x, b2_linearSlop), std::max(footprint.halfExtents.y, b2_linearSlop),
+                     centre, frame.q.GetAngle());
+        def.shape = &box;
+    }
+    def.density = 1.0f;
+    def.friction = 0.0f;  // bodies slide along walls
+    def.restitution = 0.0f;
+    def.isSensor = collider.isTrigger_;
+    // Triggers make no Box2D contacts at all; the world finds their overlaps itself, for every kind of body.
+    if (collider.isTrigger_) def.filter.maskBits = 0;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    collider.fixture_ = body->CreateFixture(&def);
+    collider.rigidbody_ = carrier;
+    collider.builtFootprint_ = footprint;
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    if (!collider.fixture_) return;
+    if (collider.ownBody_) {
+        world_->DestroyBody(collider.ownBody_);
+        collider.ownBody_ = nullptr;
+    } else {
+        collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
+    }
+    collider.fixture_ = nullptr;
+    collider.rigidbody_ = nullptr;
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    PushRescaledShapes();
+    PushMovedTransforms();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    ReadBackBodies();
+    FindTriggerOverlaps();
+}
+
+void PhysicsWorld::PushRescaledShapes() {
+    for (Collider* collider : colliders_) {
+        if (collider->footprint(collider->transform().lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
+    }
+}
+
+void PhysicsWorld::PushMovedTransforms() {
+    for (Collider* collider : colliders_) {
+        if (!collider->ownBody_) continue;
+        const Transform& transform = collider->transform();
+        const Vec3 position = transform.position();
+        const Quat rotation = transform.rotation();
+        if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
+        collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        collider->syncedPosition_ = position;
+        collider->syncedRotation_ = rotation;
+    }
+    for (Rigidbody* body : bodies_) {
+        const Transform& transform = body->transform();
+        const Vec3 position = transform.position();
+        const Quat rotation = transform.rotation();
+        if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
+        body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        body->body_->SetAwake(true);
+        body->syncedPosition_ = position;
+        body->syncedRotation_ = rotation;
+    }
+}
+
+void PhysicsWorld::ReadBackBodies() {
+    for (Rigidbody* body : bodies_) {
+        if (!body->body_->IsAwake()) continue;
+        Transform& transform = body->transform();
+        const b2Vec2 p = body->body_->GetPosition();
+        transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
+        // Read back, so that rounding through a parent's transform is not taken for a move by code.
+        body->syncedPosition_ = transform.position();
+    }
+}
+
+void PhysicsWorld::FindTriggerOverlaps() {
+    triggers_.BeginStep();
+    for (Collider* collider : colliders_) {
+        if (!collider->isTrigger_) continue;
+        TriggerQuery query(*collider, *collider->fixture_, triggers_);
+        world_->QueryAABB(&query, collider->fixture_->GetAABB(0));
+    }
+    triggers_.EndStep();
+}
+
+}  // namespace gy

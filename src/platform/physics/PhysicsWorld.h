@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/TriggerTracker.h"
+#include "platform/scene/EngineSystem.h"
+
+class b2World;
+class b2Body;
+
+namespace gy {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+// The engine's ground-plane physics on Box2D. Each fixed step: shapes and poses that code or tweens
+// changed go into the world, the world steps, moving bodies are written back to their transforms, and
+// trigger contacts that began or ended are delivered (on the main thread, after the step).
+// Components register themselves from OnEnable / OnDisable; the queries live in Physics.
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep(float dt) override;
+
+    // Every collider that is in the world (enabled, on an active object).
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    b2World& world() { return *world_; }
+
+    void Add(Collider& collider);
+    // Ends the collider's trigger contacts at once, with exit callbacks to both sides.
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void ApplyKinematic(Rigidbody& body);
+    // Builds the collider's shape again from its current values.
+    void Rebuild(Collider& collider);
+
+private:
+    // The nearest Rigidbody in the world at or above the collider's object.
+    static Rigidbody* CarrierOf(const Collider& collider);
+    // Lists whose items know their index, for removal by swapping with the last.
+    template <typename T>
+    static void AddIndexed(std::vector<T*>& list, T& item);
+    template <typename T>
+    static void RemoveIndexed(std::vector<T*>& list, T& item);
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    // Moves every collider that is `root`'s or below it onto whichever body now carries it.
+    void Reattach(const Transform& root);
+    // Tweens change scales without telling anyone.
+    void PushRescaledShapes();
+    void PushMovedTransforms();
+    void ReadBackBodies();
+    void FindTriggerOverlaps();
+
+    std::unique_ptr<b2World> world_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    TriggerTracker triggers_;
+};
+
+}  // namespace gy

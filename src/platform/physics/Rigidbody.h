@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/core/Quat.h"
+#include "platform/core/Vec3.h"
+#include "platform/scene/Component.h"
+
+class b2Body;
+
+namespace gy {
+
+// A body that moves in the ground-plane world and carries the colliders of its object and its children.
+// Dynamic bodies are pushed by solid colliders (they stop at walls and slide along them); kinematic ones
+// move only by their velocity or by code. The rotation is fixed: physics never turns the body, and yaw
+// set on the transform is followed. After each step the body's X, Z are written to the transform, whose
+// height is left as it was.
+class Rigidbody : public Component {
+public:
+    bool isKinematic() const { return kinematic_; }
+    void SetKinematic(bool kinematic);
+
+    // World velocity on the ground plane; its vertical part is always 0, and dropped when set.
+    Vec3 velocity() const;
+    void SetVelocity(Vec3 velocity);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+
+    b2Body* body_ = nullptr;
+    bool kinematic_ = false;
+    Vec3 velocity_;  // kept while there is no body
+    // The transform's pose as the world last wrote or read it, to see when code moved the object.
+    Vec3 syncedPosition_;
+    Quat syncedRotation_;
+    std::size_t worldIndex_ = 0;
+};
+
+}  // namespace gy

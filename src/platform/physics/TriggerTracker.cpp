@@ -1,0 +1,97 @@
+#include "platform/physics/TriggerTracker.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+namespace {
+constexpr auto kByKey = [](const auto& x, const auto& y) { return x.key < y.key; };
+}  // namespace
+
+std::uint64_t TriggerTracker::KeyOf(const Collider& a, const Collider& b) {
+    auto idA = static_cast<std::uint32_t>(a.GetInstanceID());
+    auto idB = static_cast<std::uint32_t>(b.GetInstanceID());
+    if (idA > idB) std::swap(idA, idB);
+    return (static_cast<std::uint64_t>(idA) << 32) | idB;
+}
+
+void TriggerTracker::Found(Collider& a, Collider& b) { found_.push_back({KeyOf(a, b), &a, &b}); }
+
+bool TriggerTracker::IsTouching(std::uint64_t key) const {
+    auto it = std::lower_bound(touching_.begin(), touching_.end(), Pair{key, nullptr, nullptr}, kByKey);
+    return it != touching_.end() && it->key == key;
+}
+
+void TriggerTracker::EndStep() {
+    std::sort(found_.begin(), found_.end(), kByKey);
+    found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                 found_.end());
+
+    events_.clear();
+    auto before = touching_.begin();
+    auto now = found_.begin();
+    while (before != touching_.end() || now != found_.end()) {
+        if (now == found_.end() || (before != touching_.end() && before->key < now->key)) {
+            events_.push_back({before->key, before->a, before->b, false});
+            ++before;
+        } else if (before == touching_.end() || now->key < before->key) {
+            events_.push_back({now->key, now->a, now->b, true});
+            ++now;
+        } else {
+            ++before;
+            ++now;
+        }
+    }
+    touching_.swap(found_);
+
+    // Exits first, so a body that leaves one zone for another hears them in that order.
+    for (const bool enters : {false, true}) {
+        for (const Event& event : events_) {
+            if (event.enter == enters) Dispatch(event);
+        }
+    }
+}
+
+void TriggerTracker::Dispatch(const Event& event) {
+    // An earlier callback may have destroyed either side, or ended the contact already (with its exit).
+    auto live = [&] { return event.a && event.b && (!event.enter || IsTouching(event.key)); };
+    if (!live()) return;
+    Deliver(*event.a, *event.b, event.enter);
+    if (!live()) return;
+    Deliver(*event.b, *event.a, event.enter);
+}
+
+void TriggerTracker::EndContactsOf(const Collider& collider) {
+    auto involves = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
+    if (std::none_of(touching_.begin(), touching_.end(), involves)) return;
+    std::vector<Event> ended;
+    for (const Pair& p : touching_) {
+        if (involves(p)) ended.push_back({p.key, p.a, p.b, false});
+    }
+    std::erase_if(touching_, involves);
+    for (const Event& event : ended) Dispatch(event);
+}
+
+void TriggerTracker::Deliver(Collider& receiver, Collider& other, bool enter) {
+    auto tell = [&](GameObject& go) {
+        // By index: a callback may add components.
+        for (std::size_t i = 0; i < go.components().size(); ++i) {
+            Component& c = *go.components()[i];
+            if (enter) {
+                c.OnTriggerEnter(other);
+            } else {
+                c.OnTriggerExit(other);
+            }
+        }
+    };
+    GameObject& own = receiver.gameObject();
+    tell(own);
+    Rigidbody* body = receiver.attachedRigidbody();
+    if (body && &body->gameObject() != &own) tell(body->gameObject());
+}
+
+}  // namespace gy

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+namespace gy {
+
+class Collider;
+
+// Which trigger pairs touch, and the enter / exit callbacks when that changes. Each step the world
+// reports every overlapping pair it finds (duplicates allowed) between BeginStep and EndStep; EndStep
+// then tells both sides of each pair that began or ended. A callback may disable or destroy colliders.
+class TriggerTracker {
+public:
+    void BeginStep() { found_.clear(); }
+    void Found(Collider& a, Collider& b);
+    void EndStep();
+    // Ends every contact of this collider now, with exit callbacks to both sides.
+    void EndContactsOf(const Collider& collider);
+
+private:
+    struct Pair {
+        std::uint64_t key;
+        Collider* a;
+        Collider* b;
+    };
+    struct Event {
+        std::uint64_t key;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool enter;
+    };
+    static std::uint64_t KeyOf(const Collider& a, const Collider& b);
+    bool IsTouching(std::uint64_t key) const;
+    void Dispatch(const Event& event);
+    // The callback on every component of `receiver`'s object, and of its rigid body's object if that differs.
+    static void Deliver(Collider& receiver, Collider& other, bool enter);
+
+    std::vector<Pair> touching_;  // sorted by key
+    std::vector<Pair> found_;
+    std::vector<Event> events_;
+};
+
+}  // namespace gy

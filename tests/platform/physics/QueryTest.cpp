@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "PhysicsScene.h"
+#include "platform/core/Log.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsLayers.h"
+
+namespace gy::test {
+namespace {
+
+TEST_F(PhysicsTest, RayReachesExactlyItsLength) {
+    struct Case {
+        float gap;  // from the ray's start to the collider's near face
+        bool hit;
+    };
+    for (Case c : {Case{0.69f, true}, Case{0.71f, false}}) {
+        SCOPED_TRACE(c.gap);
+        BoxCollider* box = Box("Item", {c.gap + 0.25f, 0, 0}, {0.5f, 0.5f, 0.5f});
+        Frames(1);
+        auto hit = Physics::Raycast({0, 0.2f, 0}, Vec3::right(), 0.7f);
+        ASSERT_EQ(hit.has_value(), c.hit);
+        if (hit) {
+            EXPECT_EQ(hit->collider, box);
+            EXPECT_NEAR(hit->distance, c.gap, 1e-4f);
+            EXPECT_NEAR(hit->point.x, c.gap, 1e-4f);
+            EXPECT_FLOAT_EQ(hit->point.y, 0.2f);
+            EXPECT_NEAR(hit->normal.x, -1.0f, 1e-5f);
+        }
+        Destroy(&box->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsTest, RayGivesTheNearestAndSkipsTheOneItStartsIn) {
+    Box("Self", {0, 0, 0}, {1, 1, 1});
+    Ball("Far", {5, 0, 0}, 0.5f);
+    Ball("Near", {0, 0, 3}, 0.5f);
+    Frames(1);
+    auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 2});  // length of the direction does not matter
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->gameObject().name(), "Near");
+    EXPECT_NEAR(hit->distance, 2.5f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::up(), 10.0f));  // straight up meets nothing on the plane
+}
+
+TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
+    PhysicsLayers::Define(8, "ConveyorItem");
+    BoxCollider* zone = Box("Zone", {1, 0, 0}, {0.5f, 1, 2}, true);
+    BoxCollider* item = Box("Item", {2, 0, 0}, {0.5f, 1, 2});
+    item->gameObject().SetLayer(PhysicsLayers::NameToLayer("ConveyorItem"));
+    BoxCollider* ignored = Box("Ignored", {3, 0, 0}, {0.5f, 1, 2});
+    ignored->gameObject().SetLayer(PhysicsLayers::kIgnoreRaycast);
+    Frames(1);
+
+    const LayerMask items = LayerMask::GetMask({"ConveyorItem"});
+    struct Case {
+        const char* name;
+        LayerMask mask;
+        bool triggers;
+        Collider* rayHits;
+        int overlaps;  // of the three, in a capsule that covers them all
+    };
+    const Case cases[] = {
+        {"everything", LayerMask::All(), true, zone, 3},
+        {"default ray layers", LayerMask::DefaultRaycastLayers(), true, zone, 2},
+        {"no triggers", LayerMask::All(), false, item, 2},
+        {"item layer", items, true, item, 1},
+        {"default layer without triggers", LayerMask::GetMask({"Default"}), false, nullptr, 0},
+        {"ignore raycast", LayerMask{1u << PhysicsLayers::kIgnoreRaycast}, true, ignored, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hit = Physics::Raycast({0, 0, 0}, Vec3::right(), 10.0f, c.mask, c.triggers);
+        EXPECT_EQ(hit ? hit->collider : nullptr, c.rayHits);
+        std::array<Collider*, 4> found{};
+        EXPECT_EQ(Physics::OverlapCapsule({2, 0, 0}, {2, 20, 0}, 1.5f, found, c.mask, c.triggers), c.overlaps);
+    }
+}
+
+TEST_F(PhysicsTest, OverlapStopsWhenTheBufferIsFull) {
+    for (int i = 0; i < 15; ++i) Ball("Money", {0.1f * static_cast<float>(i), 0, 0}, 0.2f, true);
+    Ball("OutOfReach", {10, 0, 0}, 0.2f);
+    Frames(1);
+    std::array<Collider*, 10> small{};
+    EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, small), 10);
+    for (Collider* c : small) EXPECT_EQ(c->gameObject().name(), "Money");
+    std::array<Collider*, 20> large{};
+    EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, large), 15);
+    EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, std::span<Collider*>{}), 0);
+}
+
+TEST_F(PhysicsTest, OverlapCapsuleEdgesAndTiltedCapsules) {
+    Ball("Ball", {3, 0, 0}, 0.5f);
+    Frames(1);
+    std::array<Collider*, 2> found{};
+    struct Case {
+        Vec3 bottom, top;
+        float radius;
+        int count;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 5, 0}, 2.55f, 1},  // just reaches the ball's edge at 2.5
+        {{0, 0, 0}, {0, 5, 0}, 2.45f, 0},
+        {{0, 0, 0}, {6, 0, 0}, 0.1f, 1},   // lying down, through the ball
+        {{0, 0, 1}, {6, 0, 1}, 0.45f, 0},  // lying down, passing beside it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Physics::OverlapCapsule(c.bottom, c.top, c.radius, found), c.count) << c.radius;
+    }
+}
+
+TEST_F(PhysicsTest, QueriesSeeCollidersMovedByCodeAndIgnoreDisabledOnes) {
+    BoxCollider* box = Box("Gate", {1, 0, 0}, {0.5f, 1, 0.5f});
+    Frames(1);
+    box->transform().SetPosition({0, 0, 5});
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::right(), 3.0f));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vec3::forward(), 10.0f));
+    box->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::forward(), 10.0f));
+}
+
+TEST_F(PhysicsTest, UnknownLayerNamesAddNothing) {
+    LogCapture log;
+    EXPECT_EQ(LayerMask::GetMask({"Nope", "Default"}).value, 1u);
+    EXPECT_TRUE(log.Contains("Nope"));
+    EXPECT_EQ(PhysicsLayers::NameToLayer("Nope"), -1);
+    EXPECT_EQ(PhysicsLayers::LayerToName(40), "");
+}
+
+}  // namespace
+}  // namespace gy::test

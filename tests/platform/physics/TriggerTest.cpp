@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsScene.h"
+#include "platform/physics/CapsuleCollider.h"
+
+namespace gy::test {
+namespace {
+
+using Heard = std::vector<std::string>;
+
+Heard Sorted(Heard heard) {
+    std::sort(heard.begin(), heard.end());
+    return heard;
+}
+
+struct PassCase {
+    const char* name;
+    bool kinematic;
+    bool carTrigger;  // the moving collider is itself a trigger
+};
+
+class TriggerPassTest : public PhysicsTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(TriggerPassTest, ABodyPassingThroughATriggerEntersOnceThenExitsOnce) {
+    const PassCase& c = GetParam();
+    TriggerLog* zone = Listen(Box("Zone", {0, 0, 0}, {1, 1, 1}, true));
+    BoxCollider* carBox = Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}, c.carTrigger);
+    Drive(carBox, {5, 0, 0}, c.kinematic);
+    TriggerLog* car = Listen(carBox);
+
+    Advance(0.4f);  // front edge at -0.75: not there yet
+    EXPECT_TRUE(zone->heard.empty());
+    Advance(0.3f);  // centre near 0.5: inside
+    EXPECT_EQ(zone->heard, Heard{"enter Car"});
+    EXPECT_EQ(car->heard, Heard{"enter Zone"});
+    Advance(1.0f);  // well past
+    EXPECT_EQ(zone->heard, (Heard{"enter Car", "exit Car"}));
+    EXPECT_EQ(car->heard, (Heard{"enter Zone", "exit Zone"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, TriggerPassTest,
+                         ::testing::Values(PassCase{"Dynamic", false, false}, PassCase{"Kinematic", true, false},
+                                           PassCase{"KinematicTrigger", true, true},
+                                           PassCase{"DynamicTrigger", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
+    BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
+    Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
+    struct PositionAtEnter : Component {
+        Transform* watched = nullptr;
+        float x = 0;
+        void OnTriggerEnter(Collider&) override { x = watched->position().x; }
+    };
+    auto* probe = zoneBox->gameObject().AddComponent<PositionAtEnter>();
+    probe->watched = &body->transform();
+    Frames(1);
+    body->transform().SetPosition({0.2f, 0, 0});  // moved by code: pushed into the world before the next step
+    Frames(2);
+    EXPECT_FLOAT_EQ(probe->x, 0.2f);
+}
+
+TEST_F(PhysicsTest, DisablingOrDestroyingEndsContactsWithExits) {
+    enum class End { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider };
+    for (End end : {End::DisableCollider, End::DeactivateObject, End::DestroyObject, End::DestroyCollider}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        TriggerLog* zone = Listen(Box("Zone", {0, 0, 0}, {2, 1, 2}, true));
+        BoxCollider* carBox = Box("Car", {0, 0, 0}, {0.5f, 1, 0.5f});
+        Body(carBox, true);
+        TriggerLog* car = Listen(carBox);
+        Frames(2);
+        ASSERT_EQ(zone->heard, Heard{"enter Car"});
+
+        switch (end) {
+            case End::DisableCollider: carBox->SetEnabled(false); break;
+            case End::DeactivateObject: carBox->gameObject().SetActive(false); break;
+            case End::DestroyObject: Destroy(&carBox->gameObject()); break;
+            case End::DestroyCollider: Destroy(carBox); break;
+        }
+        if (end == End::DisableCollider || end == End::DeactivateObject) {
+            // At once, before the next step.
+            EXPECT_EQ(zone->heard, (Heard{"enter Car", "exit Car"}));
+            EXPECT_EQ(car->heard, (Heard{"enter Zone", "exit Zone"}));
+        }
+        Frames(3);
+        EXPECT_EQ(zone->heard, (Heard{"enter Car", "exit Car"}));
+
+        Destroy(&zone->gameObject());
+        if (!carBox->isDestroyPending() && !carBox->gameObject().isDestroyPending()) Destroy(&carBox->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PhysicsTest, ReenablingStartsTheContactAgain) {
+    TriggerLog* zone = Listen(Box("Zone", {0, 0, 0}, {2, 1, 2}, true));
+    BoxCollider* carBox = Box("Car", {0, 0, 0}, {0.5f, 1, 0.5f});
+    Body(carBox);
+    Frames(2);
+    carBox->SetEnabled(false);
+    carBox->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(zone->heard, (Heard{"enter Car", "exit Car", "enter Car"}));
+}
+
+TEST_F(PhysicsTest, TriggersNeedABodyOnOneSideAndNeverFireWithinOneBody) {
+    TriggerLog* staticZone = Listen(Box("StaticZone", {0, 0, 0}, {2, 1, 2}, true));
+    Box("Wall", {0, 0, 0}, {1, 1, 1});             // static solid inside a static trigger: nothing
+    Listen(Box("OtherStaticZone", {0.5f, 0, 0}, {2, 1, 2}, true));
+
+    // A body whose own trigger child overlaps its own solid collider hears only the static zones.
+    BoxCollider* carBox = Box("Car", {10, 0, 0}, {1, 1, 1});
+    Body(carBox, true);
+    TriggerLog* car = Listen(carBox);
+    GameObject* sensor = GameObject::Create("Sensor", &carBox->transform());
+    auto* sensorShape = sensor->AddComponent<CapsuleCollider>();
+    sensorShape->SetRadius(1.0f);
+    sensorShape->SetTrigger(true);
+    Frames(2);
+    EXPECT_TRUE(staticZone->heard.empty());
+    EXPECT_TRUE(car->heard.empty());
+    EXPECT_EQ(sensorShape->attachedRigidbody(), carBox->attachedRigidbody());
+
+    // The sensor tells the car's object too, since the car carries it.
+    carBox->transform().SetPosition({0, 0, 0});
+    Frames(2);
+    EXPECT_EQ(Sorted(staticZone->heard), (Heard{"enter Car", "enter Sensor"}));
+    // Twice each zone: once through the car's box, once through its sensor; and the sensor meets the wall.
+    EXPECT_EQ(Sorted(car->heard), (Heard{"enter OtherStaticZone", "enter OtherStaticZone", "enter StaticZone",
+                                         "enter StaticZone", "enter Wall"}));
+}
+
+TEST_F(PhysicsTest, ChangingIsTriggerAtRunTimeEndsOrStartsContacts) {
+    TriggerLog* zone = Listen(Box("Zone", {0, 0, 0}, {2, 1, 2}, false));
+    Body(Box("Car", {0, 0, 0}, {0.5f, 1, 0.5f}), true);
+    Frames(2);
+    EXPECT_TRUE(zone->heard.empty());
+    zone->GetComponent<BoxCollider>()->SetTrigger(true);
+    Frames(2);
+    EXPECT_EQ(zone->heard, Heard{"enter Car"});
+    zone->GetComponent<BoxCollider>()->SetTrigger(false);
+    Frames(2);
+    EXPECT_EQ(zone->heard, (Heard{"enter Car", "exit Car"}));
+}
+
+}  // namespace
+}  // namespace gy::test
