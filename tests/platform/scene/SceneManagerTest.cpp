@@ -75,6 +75,7 @@ TEST_F(SceneManagerTest, SingletonIsCachedAndFoundAfreshAfterItsSceneIsGone) {
     Frames(1);
     Manager* first = Manager::Instance();
     ASSERT_NE(first, nullptr);
+    const int firstId = first->GetInstanceID();
     EXPECT_EQ(Manager::Instance(), first);
 
     GameObject::Create("duplicate")->AddComponent<Manager>();
@@ -84,7 +85,7 @@ TEST_F(SceneManagerTest, SingletonIsCachedAndFoundAfreshAfterItsSceneIsGone) {
     Frames(1);
     Manager* second = Manager::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second->GetInstanceID(), first->GetInstanceID());
+    EXPECT_NE(second->GetInstanceID(), firstId);
 }
 
 TEST_F(SceneManagerTest, UnloadRemovesOnlyThatScene) {
