@@ -20,6 +20,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/LocalAnalytics.h"
+#include "platform/services/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/SavePaths.h"
 #include "platform/storage/SettingsStore.h"
@@ -91,15 +92,77 @@ std::unique_ptr<Window> OpenWindow(const CommandLine& options) {
     return window;
 }
 
+// Installs a service for game code's static calls while it lives.
+template <typename Facade, typename Service>
+class Installed {
+public:
+    explicit Installed(Service* service) { Facade::Use(service); }
+    ~Installed() { Facade::Use(nullptr); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+};
+
+nlohmann::json RunFigures(Engine& engine) {
+    nlohmann::json figures;
+    figures["seconds"] = Time::time();
+    figures["frames"] = Time::frameCount();
+    figures["money"] = GameEconomy::PlayerMoney();
+    figures["reachedLevel"] = PlayerPrefKeys::ReachedLevel();
+    figures["currentLevel"] = PlayerPrefKeys::CurrentLevel();
+    nlohmann::json scenes = nlohmann::json::array();
+    for (int i = 0; i < engine.sceneManager().sceneCount(); ++i) {
+        scenes.push_back(engine.sceneManager().GetSceneAt(i)->name());
+    }
+    figures["scenes"] = std::move(scenes);
+    return figures;
+}
+
+// The engine's whole life: content, first scene, main loop. Returns the exit code and fills the figures.
+int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, Window* window,
+             nlohmann::json& figures) {
+    LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
+    Installed<Analytics, AnalyticsService> analyticsInstalled(&analytics);
+    Engine engine(Engine::Options{SeedFor(options)});
+    RegisterGame(engine);
+    RemoteConfig::LoadLocal(options.remoteConfigPath.empty() ? SiblingPath(savePath, "remote_config.json")
+                                                             : std::filesystem::path(options.remoteConfigPath));
+    const std::string firstScene = FirstSceneName();
+    if (firstScene.empty()) {
+        std::fprintf(stderr, "gearyard: no first scene to open; see the error above\n");
+        return 1;
+    }
+    engine.sceneManager().LoadScene(firstScene);
+    int exitCode = 0;
+    if (!options.screenshotPath.empty()) {
+        std::string error;
+        if (!RenderToPng(engine, *window, options.screenshotPath, options.screenshotFrames, &error)) {
+            std::fprintf(stderr, "gearyard: screenshot failed: %s\n", error.c_str());
+            exitCode = 1;
+        }
+    } else if (window) {
+        RunWindowed(engine, *window, options);
+    } else {
+        RunHeadless(engine, options);
+    }
+    figures = RunFigures(engine);
+    return exitCode;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& options) {
+    if (!options.remoteConfigPath.empty() && !std::filesystem::exists(options.remoteConfigPath)) {
+        std::fprintf(stderr, "gearyard: --remote-config %s: no such file\n", options.remoteConfigPath.c_str());
+        return 1;
+    }
     const bool needsWindow = !options.headless || !options.screenshotPath.empty();
     std::unique_ptr<Window> window = needsWindow ? OpenWindow(options) : nullptr;
     if (needsWindow && !window) return 1;
     SdlInputTranslator input;
     if (window) window->events.Add([&input](const SDL_Event& event) { input.Translate(event); });
-    const std::filesystem::path savePath = options.savePath.empty() ? DefaultSavePath() : std::filesystem::path(options.savePath);
+
+    const std::filesystem::path savePath =
+        options.savePath.empty() ? DefaultSavePath() : std::filesystem::path(options.savePath);
     std::unique_ptr<SettingsStore> store;
     try {
         store = SettingsStore::Open(savePath);
@@ -107,50 +170,13 @@ int RunGame(const CommandLine& options) {
         std::fprintf(stderr, "gearyard: %s\n", e.what());
         return 1;
     }
-    PlayerPrefs::Use(store.get());
+    Installed<PlayerPrefs, SettingsStore> prefsInstalled(store.get());
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
-    nlohmann::json extras;
-    int exitCode = 0;
-    {
-        LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
-        Analytics::Use(&analytics);
-        Engine engine(Engine::Options{SeedFor(options)});
-        RegisterGame(engine);
-        const std::string firstScene = FirstSceneName();
-        if (firstScene.empty()) {
-            std::fprintf(stderr, "gearyard: no first scene to open; see the error above\n");
-            Analytics::Use(nullptr);
-            PlayerPrefs::Use(nullptr);
-            return 1;
-        }
-        engine.sceneManager().LoadScene(firstScene);
-        if (!options.screenshotPath.empty()) {
-            std::string error;
-            if (!RenderToPng(engine, *window, options.screenshotPath, options.screenshotFrames, &error)) {
-                std::fprintf(stderr, "gearyard: screenshot failed: %s\n", error.c_str());
-                exitCode = 1;
-            }
-        } else if (window) {
-            RunWindowed(engine, *window, options);
-        } else {
-            RunHeadless(engine, options);
-        }
-        extras["seconds"] = Time::time();
-        extras["frames"] = Time::frameCount();
-        extras["money"] = GameEconomy::PlayerMoney();
-        extras["reachedLevel"] = PlayerPrefKeys::ReachedLevel();
-        extras["currentLevel"] = PlayerPrefKeys::CurrentLevel();
-        nlohmann::json scenes = nlohmann::json::array();
-        for (int i = 0; i < engine.sceneManager().sceneCount(); ++i) {
-            scenes.push_back(engine.sceneManager().GetSceneAt(i)->name());
-        }
-        extras["scenes"] = std::move(scenes);
-        Analytics::Use(nullptr);
-    }
-    if (options.report) std::cout << BuildReport(*store, extras).dump() << std::endl;
-    PlayerPrefs::Use(nullptr);
+    nlohmann::json figures;
+    const int exitCode = PlayOnce(options, savePath, window.get(), figures);
+    if (options.report) std::cout << BuildReport(*store, figures).dump() << std::endl;
     return exitCode;
 }
 

@@ -5,12 +5,16 @@
 #include "frame/HapticManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "progression/RemoteConfigManager.h"
 #include "services/AnalyticsManager.h"
 
 namespace gy {
 
 void BuildSplashScene(Scene&) {
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject* gameManager = GameObject::Create("GameManager");
+    gameManager->AddComponent<GameManager>();
+    // Persistent with the game manager, so it is there when the remote values arrive a frame after start.
+    gameManager->AddComponent<RemoteConfigManager>();
     GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     GameObject::Create("HapticManager")->AddComponent<HapticManager>();
     GameObject::Create("Splash");
