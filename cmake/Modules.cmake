@@ -50,3 +50,13 @@ function(gearyard_module_dir name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   gearyard_warnings(${name})
 endfunction()
+
+# Lets two static module libraries use each other (an interface one has nothing to link yet).
+function(gearyard_link_cycle a b)
+  get_target_property(type ${a} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${a} INTERFACE ${b})
+  else()
+    target_link_libraries(${a} PUBLIC ${b})
+  endif()
+endfunction()
