@@ -1,0 +1,232 @@
+#include "platform/nav/NavAgent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+
+#include "platform/core/Log.h"
+#include "platform/nav/NavWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+namespace {
+
+// How far from the agent or a destination a mesh point is looked for before widening the search.
+constexpr float kNearReach = 2.0f;
+constexpr float kFarReach = 1000.0f;
+// Destinations closer than this to the mesh count as on it.
+constexpr float kOnMeshTolerance = 0.1f;
+
+float GroundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.radius = agent.radius;
+    params.height = agent.height;
+    params.maxAcceleration = agent.acceleration;
+    params.maxSpeed = agent.speed;
+    params.collisionQueryRange = agent.radius * 12.0f;
+    params.pathOptimizationRange = agent.radius * 30.0f;
+    params.separationWeight = 2.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    params.obstacleAvoidanceType = 0;
+    return params;
+}
+
+}  // namespace
+
+NavWorld* NavAgent::world() const { return Engine::Current().FindSystem<NavWorld>(); }
+
+void NavAgent::OnEnable() {
+    placedPosition_ = transform().position();
+    Engine::Current().System<NavWorld>().Add(*this);
+}
+
+void NavAgent::OnDisable() {
+    if (NavWorld* w = world()) w->Remove(*this);
+}
+
+void NavAgent::Join(NavWorld& world) {
+    Vec3 start;
+    unsigned int polygon = 0;
+    const Vec3 position = transform().position();
+    if (!world.NearestPoint(position, kNearReach, start, polygon)) {
+        if (!reportedOffMesh_) {
+            Log::Debug("NavAgent \"{}\" at ({:.2f}, {:.2f}) is not on the navigation mesh; it waits until moved onto it",
+                       gameObject().name(), position.x, position.z);
+        }
+        reportedOffMesh_ = true;
+        return;
+    }
+    reportedOffMesh_ = false;
+    const dtCrowdAgentParams params = ParamsOf(*this);
+    const float at[3] = {start.x, start.y, start.z};
+    crowdIndex_ = world.crowd().addAgent(at, &params);
+    if (crowdIndex_ < 0) {
+        Log::Warning("NavAgent \"{}\": the crowd is full ({} agents); it stands still", gameObject().name(),
+                     NavWorld::kMaxAgents);
+        return;
+    }
+    appliedSpeed_ = speed;
+    appliedAcceleration_ = acceleration;
+    appliedRadius_ = radius;
+    appliedHeight_ = height;
+    appliedStopped_ = false;
+    placedPosition_ = position;
+    if (hasDestination_) SendDestination(world);
+}
+
+bool NavAgent::SetDestination(Vec3 target) {
+    destination_ = target;
+    hasDestination_ = true;
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0) return true;  // sent when the agent joins the crowd
+    SendDestination(*w);
+    return hasDestination_;
+}
+
+void NavAgent::SendDestination(NavWorld& world) {
+    unsigned int polygon = 0;
+    if (!world.NearestPoint(destination_, kNearReach, goal_, polygon) &&
+        !world.NearestPoint(destination_, kFarReach, goal_, polygon)) {
+        Log::Debug("NavAgent \"{}\": no navigation mesh near destination ({:.2f}, {:.2f}); staying put",
+                   gameObject().name(), destination_.x, destination_.z);
+        hasDestination_ = false;
+        return;
+    }
+    if (GroundDistance(goal_, destination_) > kOnMeshTolerance) {
+        Log::Debug("NavAgent \"{}\": destination ({:.2f}, {:.2f}) is off the navigation mesh; heading for the "
+                   "nearest point on it ({:.2f}, {:.2f})",
+                   gameObject().name(), destination_.x, destination_.z, goal_.x, goal_.z);
+    }
+    stoppedAtGoal_ = false;
+    reportedPartial_ = false;
+    if (isStopped) return;  // sent when the agent sets off again
+    const float at[3] = {goal_.x, goal_.y, goal_.z};
+    world.crowd().requestMoveTarget(crowdIndex_, polygon, at);
+}
+
+void NavAgent::ResetPath() {
+    hasDestination_ = false;
+    NavWorld* w = world();
+    if (w && crowdIndex_ >= 0) w->crowd().resetMoveTarget(crowdIndex_);
+}
+
+void NavAgent::Warp(Vec3 position) {
+    transform().SetPosition(position);
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0) return;
+    w->crowd().removeAgent(crowdIndex_);
+    crowdIndex_ = -1;
+    Join(*w);
+}
+
+Vec3 NavAgent::velocity() const {
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0) return Vec3::zero();
+    const float* v = w->crowd().getAgent(crowdIndex_)->vel;
+    return {v[0], 0.0f, v[2]};
+}
+
+void NavAgent::SetVelocity(Vec3 velocity) {
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0) return;
+    dtCrowdAgent* agent = w->crowd().getEditableAgent(crowdIndex_);
+    const float v[3] = {velocity.x, 0.0f, velocity.z};
+    dtVcopy(agent->vel, v);
+    dtVcopy(agent->nvel, v);
+    dtVcopy(agent->dvel, v);
+}
+
+bool NavAgent::pathPending() const {
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0 || !hasDestination_) return false;
+    const unsigned char state = w->crowd().getAgent(crowdIndex_)->targetState;
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavAgent::hasPath() const {
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0 || !hasDestination_) return false;
+    const dtCrowdAgent* agent = w->crowd().getAgent(crowdIndex_);
+    return agent->targetState == DT_CROWDAGENT_TARGET_VALID && agent->corridor.getPathCount() > 0;
+}
+
+float NavAgent::remainingDistance() const {
+    NavWorld* w = world();
+    if (!w || crowdIndex_ < 0 || !hasDestination_) return 0.0f;
+    if (pathPending()) return Mathf::Infinity;
+    const dtCrowdAgent* agent = w->crowd().getAgent(crowdIndex_);
+    Vec3 from{agent->npos[0], agent->npos[1], agent->npos[2]};
+    if (!hasPath() || stoppedAtGoal_) return GroundDistance(from, goal_);
+    float total = 0.0f;
+    for (int i = 0; i < agent->ncorners; ++i) {
+        const Vec3 corner{agent->cornerVerts[i * 3], agent->cornerVerts[i * 3 + 1], agent->cornerVerts[i * 3 + 2]};
+        total += GroundDistance(from, corner);
+        from = corner;
+    }
+    // The corners cover only the next stretch of a long path: the rest is counted as the straight line.
+    const bool reachesEnd = agent->ncorners > 0 && (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END);
+    if (!reachesEnd) total += GroundDistance(from, goal_);
+    return total;
+}
+
+void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
+    const Vec3 position = transform().position();
+    if (GroundDistance(position, placedPosition_) > 1e-4f) {
+        Warp(position);
+        if (crowdIndex_ < 0) return;
+    }
+    if (speed != appliedSpeed_ || acceleration != appliedAcceleration_ || radius != appliedRadius_ ||
+        height != appliedHeight_) {
+        const dtCrowdAgentParams params = ParamsOf(*this);
+        world.crowd().updateAgentParameters(crowdIndex_, &params);
+        appliedSpeed_ = speed;
+        appliedAcceleration_ = acceleration;
+        appliedRadius_ = radius;
+        appliedHeight_ = height;
+    }
+    if (isStopped != appliedStopped_) {
+        appliedStopped_ = isStopped;
+        if (isStopped) {
+            const float still[3] = {0.0f, 0.0f, 0.0f};
+            world.crowd().requestMoveVelocity(crowdIndex_, still);
+        } else if (hasDestination_) {
+            SendDestination(world);
+        }
+    }
+}
+
+void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
+    const dtCrowdAgent* agent = world.crowd().getAgent(crowdIndex_);
+    Transform& t = transform();
+    t.SetPosition({agent->npos[0], t.position().y, agent->npos[2]});
+    placedPosition_ = t.position();
+
+    const Vec3 moving = velocity();
+    if (updateRotation && moving.sqrMagnitude() > 0.01f) {
+        t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(moving), angularSpeed * dt));
+    }
+    if (!hasDestination_ || isStopped || agent->targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    if (agent->partial && !reportedPartial_) {
+        reportedPartial_ = true;
+        Log::Debug("NavAgent \"{}\": destination ({:.2f}, {:.2f}) cannot be reached; stopping at the nearest "
+                   "reachable point",
+                   gameObject().name(), destination_.x, destination_.z);
+    }
+    // Braking starts early enough to come to rest at the stopping distance.
+    const float braking = moving.sqrMagnitude() / (2.0f * std::max(acceleration, 0.01f));
+    if (stoppingDistance > 0.0f && !stoppedAtGoal_ && remainingDistance() <= stoppingDistance + braking) {
+        stoppedAtGoal_ = true;
+        const float still[3] = {0.0f, 0.0f, 0.0f};
+        world.crowd().requestMoveVelocity(crowdIndex_, still);
+    }
+}
+
+}  // namespace gy

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/Vec3.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+class NavWorld;
+
+// A body that walks the navigation mesh to a destination, steering around obstacles and other agents.
+// Each frame, after Update, it writes its ground position to its transform (the height is left as it
+// is, and it turns to face where it goes). Moving the transform by code teleports the agent there.
+// The plain fields may be changed at any time.
+class NavAgent : public Component {
+public:
+    float speed = 3.5f;
+    float acceleration = 8.0f;
+    float angularSpeed = 120.0f;  // degrees a second
+    // Stops this far short of the destination.
+    float stoppingDistance = 0.0f;
+    float radius = 0.5f;
+    float height = 2.0f;
+    bool updateRotation = true;
+    // Holds the agent where it is; clearing it sets off again for the same destination.
+    bool isStopped = false;
+
+    // Heads for `target`, or, when that cannot be reached, for the reachable point nearest to it (with a
+    // debug line saying so). False only when there is no mesh point anywhere near.
+    bool SetDestination(Vec3 target);
+    Vec3 destination() const { return destination_; }
+    void ResetPath();
+    // Moves the agent at once, onto the mesh point nearest `position`.
+    void Warp(Vec3 position);
+
+    Vec3 velocity() const;
+    // Takes this velocity now; steering towards the destination resumes from it next frame.
+    void SetVelocity(Vec3 velocity);
+    // Along the path; 0 with no destination, infinite while the path is still being planned.
+    float remainingDistance() const;
+    bool hasPath() const;
+    bool pathPending() const;
+    bool isOnNavMesh() const { return crowdIndex_ >= 0; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class NavWorld;
+    void Join(NavWorld& world);
+    void BeforeCrowdUpdate(NavWorld& world);
+    void AfterCrowdUpdate(NavWorld& world, float dt);
+    void SendDestination(NavWorld& world);
+    void ApplyParameters(NavWorld& world, bool add);
+    NavWorld* world() const;
+
+    int crowdIndex_ = -1;
+    Vec3 destination_;
+    Vec3 goal_;  // the mesh point actually headed for
+    bool hasDestination_ = false;
+    bool stoppedAtGoal_ = false;
+    bool appliedStopped_ = false;
+    bool reportedPartial_ = false;
+    bool reportedOffMesh_ = false;
+    Vec3 placedPosition_;  // as this agent last wrote it, to see moves made by code
+    float appliedSpeed_ = 0.0f;
+    float appliedAcceleration_ = 0.0f;
+    float appliedRadius_ = 0.0f;
+    float appliedHeight_ = 0.0f;
+};
+
+}  // namespace gy

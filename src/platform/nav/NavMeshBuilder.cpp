@@ -1,0 +1,113 @@
+#include "platform/nav/NavMeshBuilder.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace gy {
+
+namespace {
+
+constexpr float kCellHeight = 0.2f;
+constexpr float kAgentHeight = 2.0f;
+constexpr float kAgentClimb = 0.4f;
+constexpr int kVertsPerPoly = 6;
+constexpr unsigned short kWalkableFlag = 1;
+
+template <typename T, void (*Free)(T*)>
+struct RecastFree {
+    void operator()(T* p) const { Free(p); }
+};
+template <typename T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, RecastFree<T, Free>>;
+
+}  // namespace
+
+void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+
+NavMeshPtr NavMeshBuilder::Build(const NavMeshInput& input) {
+    rcContext ctx(false);
+    const float cs = input.cellSize;
+    const float y = input.floorHeight;
+    const float bmin[3] = {input.floorMin.x, y - 1.0f, input.floorMin.y};
+    const float bmax[3] = {input.floorMax.x, y + 1.0f, input.floorMax.y};
+    int width = 0;
+    int height = 0;
+    rcCalcGridSize(bmin, bmax, cs, &width, &height);
+    const int walkableHeight = static_cast<int>(std::ceil(kAgentHeight / kCellHeight));
+    const int walkableClimb = static_cast<int>(std::floor(kAgentClimb / kCellHeight));
+    const int walkableRadius = static_cast<int>(std::ceil(input.agentRadius / cs));
+
+    auto fail = [](const char* step) {
+        Log::Error("Navigation mesh: {} failed; check the floor's size and the cell size", step);
+        return NavMeshPtr{};
+    };
+
+    Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+    if (!rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, kCellHeight)) return fail("heightfield");
+    const float floor[12] = {bmin[0], y, bmin[2], bmin[0], y, bmax[2], bmax[0], y, bmax[2], bmax[0], y, bmin[2]};
+    const int triangles[6] = {0, 1, 2, 0, 2, 3};
+    const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+    if (!rcRasterizeTriangles(&ctx, floor, 4, triangles, areas, 2, *solid, walkableClimb)) return fail("rasterising");
+
+    Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
+    if (!rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact)) return fail("compacting");
+    std::vector<float> corners;
+    for (const auto& outline : input.obstacles) {
+        corners.clear();
+        for (Vec2 p : outline) corners.insert(corners.end(), {p.x, y, p.y});
+        rcMarkConvexPolyArea(&ctx, corners.data(), static_cast<int>(outline.size()), bmin[1], bmax[1], RC_NULL_AREA,
+                             *compact);
+    }
+    // After the cut-outs, so agents keep their radius from obstacles as well as from the floor's edge.
+    if (!rcErodeWalkableArea(&ctx, walkableRadius, *compact)) return fail("eroding");
+    if (!rcBuildDistanceField(&ctx, *compact)) return fail("distance field");
+    if (!rcBuildRegions(&ctx, *compact, 0, 4, 400)) return fail("regions");
+
+    Owned<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+    if (!rcBuildContours(&ctx, *compact, 1.3f, static_cast<int>(12.0f / cs), *contours)) return fail("contours");
+    Owned<rcPolyMesh, rcFreePolyMesh> polys(rcAllocPolyMesh());
+    if (!rcBuildPolyMesh(&ctx, *contours, kVertsPerPoly, *polys)) return fail("polygons");
+    Owned<rcPolyMeshDetail, rcFreePolyMeshDetail> detail(rcAllocPolyMeshDetail());
+    if (!rcBuildPolyMeshDetail(&ctx, *polys, *compact, cs * 6.0f, kCellHeight, *detail)) return fail("detail mesh");
+    if (polys->npolys == 0) return fail("finding any walkable floor");
+    for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = kWalkableFlag;
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = kAgentHeight;
+    params.walkableRadius = input.agentRadius;
+    params.walkableClimb = kAgentClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cs;
+    params.ch = kCellHeight;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) return fail("packing the Detour data");
+
+    NavMeshPtr mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return fail("loading the Detour data");
+    }
+    return mesh;
+}
+
+}  // namespace gy

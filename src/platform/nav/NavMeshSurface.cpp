@@ -1,0 +1,38 @@
+#include "platform/nav/NavMeshSurface.h"
+
+#include <array>
+
+#include "platform/nav/NavWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+
+namespace gy {
+
+void NavMeshSurface::Start() { Rebuild(); }
+
+void NavMeshSurface::Rebuild() {
+    const Vec3 centre = transform().position();
+    NavMeshInput input;
+    input.floorMin = {centre.x - size.x * 0.5f, centre.z - size.z * 0.5f};
+    input.floorMax = {centre.x + size.x * 0.5f, centre.z + size.z * 0.5f};
+    input.floorHeight = centre.y;
+    input.agentRadius = agentRadius;
+    input.cellSize = cellSize;
+    if (auto* physics = Engine::Current().FindSystem<PhysicsWorld>()) {
+        std::array<Vec2, Collider::kMaxOutlineCorners> outline;
+        for (const Collider* collider : physics->colliders()) {
+            if (collider->isTrigger() || collider->attachedRigidbody()) continue;
+            const int count = collider->GroundOutline(outline);
+            input.obstacles.emplace_back(outline.begin(), outline.begin() + count);
+        }
+    }
+    Engine::Current().System<NavWorld>().Use(NavMeshBuilder::Build(input), this);
+}
+
+void NavMeshSurface::OnDestroy() {
+    if (auto* world = Engine::Current().FindSystem<NavWorld>()) world->Forget(this);
+}
+
+}  // namespace gy

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Vec3.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+// The walkable floor of a scene: a rectangle of `size` (X, Z) centred on the object, at its height. At
+// start it builds the navigation mesh, cutting out every solid static collider then in the scene.
+class NavMeshSurface : public Component {
+public:
+    Vec3 size{20.0f, 0.0f, 20.0f};
+    float agentRadius = 0.5f;
+    // Voxel size of the build: smaller follows obstacles more closely and builds more slowly.
+    float cellSize = 0.2f;
+
+    // Builds again, e.g. after obstacles moved; agents keep their destinations.
+    void Rebuild();
+
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace gy

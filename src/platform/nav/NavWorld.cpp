@@ -1,0 +1,90 @@
+#include "platform/nav/NavWorld.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <type_traits>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavAgent.h"
+
+namespace gy {
+
+static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavWorld's header spells Detour's polygon ids as unsigned int");
+
+namespace {
+constexpr int kSearchNodes = 2048;
+constexpr float kMaxAgentRadius = 4.0f;
+}  // namespace
+
+NavWorld::NavWorld() : query_(nullptr, dtFreeNavMeshQuery), crowd_(nullptr, dtFreeCrowd) {}
+
+NavWorld::~NavWorld() { Clear(); }
+
+void NavWorld::Clear() {
+    for (NavAgent* agent : agents_) agent->crowdIndex_ = -1;
+    crowd_.reset();
+    query_.reset();
+    mesh_.reset();
+    surface_ = nullptr;
+}
+
+void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
+    Clear();
+    if (!mesh) return;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
+    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes)) || !crowd->init(kMaxAgents, kMaxAgentRadius, mesh.get())) {
+        Log::Error("Navigation: could not set up path finding on the new mesh; agents will stand still");
+        return;
+    }
+    mesh_ = std::move(mesh);
+    query_ = std::move(query);
+    crowd_ = std::move(crowd);
+    surface_ = surface;
+}
+
+void NavWorld::Forget(const NavMeshSurface* surface) {
+    if (surface == surface_) Clear();
+}
+
+bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) const {
+    if (!query_) return false;
+    const float centre[3] = {position.x, position.y, position.z};
+    const float extents[3] = {reach, reach + 2.0f, reach};
+    float found[3];
+    if (dtStatusFailed(query_->findNearestPoly(centre, extents, crowd_->getFilter(0), &polygon, found)) || !polygon) {
+        return false;
+    }
+    nearest = {found[0], found[1], found[2]};
+    return true;
+}
+
+void NavWorld::Add(NavAgent& agent) { agents_.push_back(&agent); }
+
+void NavWorld::Remove(NavAgent& agent) {
+    if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
+    agent.crowdIndex_ = -1;
+    std::erase(agents_, &agent);
+}
+
+void NavWorld::AfterUpdate() {
+    const float dt = Time::deltaTime();
+    if (!crowd_ || dt <= 0.0f) return;
+    for (NavAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) {
+            agent->Join(*this);
+        } else {
+            agent->BeforeCrowdUpdate(*this);
+        }
+    }
+    crowd_->update(dt, nullptr);
+    for (NavAgent* agent : agents_) {
+        if (agent->crowdIndex_ >= 0) agent->AfterCrowdUpdate(*this, dt);
+    }
+}
+
+}  // namespace gy

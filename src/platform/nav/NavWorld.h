@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Vec3.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/scene/EngineSystem.h"
+
+class dtCrowd;
+class dtNavMeshQuery;
+
+namespace gy {
+
+class NavAgent;
+class NavMeshSurface;
+
+// The engine's navigation: the scene's mesh and a DetourCrowd that moves every NavAgent on it, once a
+// frame after Update (agents steer around each other and keep off obstacles). Agents made before the
+// mesh exists wait, and join when it is built.
+class NavWorld : public EngineSystem {
+public:
+    static constexpr int kMaxAgents = 256;
+
+    NavWorld();
+    ~NavWorld() override;
+
+    void AfterUpdate() override;
+
+    // Takes the mesh built for `surface` (null when the build failed) in place of any earlier one.
+    void Use(NavMeshPtr mesh, const NavMeshSurface* surface);
+    // Drops the mesh if it was built for this surface.
+    void Forget(const NavMeshSurface* surface);
+    bool hasMesh() const { return mesh_ != nullptr; }
+
+    // The mesh point nearest to `position`, searching at least `reach` around it; false without a mesh or
+    // when nothing lies that near.
+    bool NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) const;
+
+    void Add(NavAgent& agent);
+    void Remove(NavAgent& agent);
+    dtCrowd& crowd() { return *crowd_; }
+
+private:
+    void Clear();
+
+    NavMeshPtr mesh_;
+    const NavMeshSurface* surface_ = nullptr;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    std::vector<NavAgent*> agents_;
+};
+
+}  // namespace gy

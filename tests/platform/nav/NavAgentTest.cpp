@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "support/EngineTest.h"
+
+namespace gy::test {
+namespace {
+
+float GroundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// A 20 × 20 floor round the origin, with whatever walls a test puts on it.
+class NavTest : public EngineTest {
+protected:
+    static BoxCollider* Wall(Vec3 position, Vec3 size) {
+        GameObject* go = GameObject::Create("Wall");
+        go->transform().SetPosition(position);
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+    static NavMeshSurface* Floor() { return GameObject::Create("Floor")->AddComponent<NavMeshSurface>(); }
+    static NavAgent* Agent(const std::string& name, Vec3 position, float speed = 3.5f) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(position);
+        auto* agent = go->AddComponent<NavAgent>();
+        agent->speed = speed;
+        return agent;
+    }
+    // Frames until every agent is within `near` of its destination, or `seconds` ran out; calls `each` per frame.
+    template <typename Each>
+    bool RunUntilArrived(std::initializer_list<NavAgent*> agents, float seconds, float near, Each each) {
+        const int frames = static_cast<int>(seconds * 60.0f);
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            each();
+            if (std::all_of(agents.begin(), agents.end(), [&](NavAgent* a) {
+                    return GroundDistance(a->transform().position(), a->destination()) < near;
+                })) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(NavTest, AgentsReachTheirTargetsAroundAnObstacle) {
+    Wall({0, 0, 0}, {1, 2, 12});
+    Floor();
+    // Agents made with the floor join the crowd as soon as the mesh is built.
+    NavAgent* east = Agent("East", {-5, 0, 0});
+    NavAgent* west = Agent("West", {5, 0, 1});
+    east->SetDestination({5, 0, 0});
+    west->SetDestination({-5, 0, 1});
+    bool enteredWall = false;
+    float widest = 0.0f;
+    const bool arrived = RunUntilArrived({east, west}, 15.0f, 0.11f, [&] {
+        for (NavAgent* a : {east, west}) {
+            const Vec3 p = a->transform().position();
+            enteredWall |= std::fabs(p.x) < 0.5f && std::fabs(p.z) < 6.0f;
+            widest = std::max(widest, std::fabs(p.z));
+        }
+    });
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(enteredWall);
+    EXPECT_GT(widest, 6.0f);  // they went round the end of the wall
+    EXPECT_TRUE(east->isOnNavMesh());
+}
+
+TEST_F(NavTest, AgentsMeetingHeadOnPassEachOther) {
+    Floor();
+    NavAgent* a = Agent("A", {-6, 0, 0});
+    NavAgent* b = Agent("B", {6, 0, 0});
+    a->SetDestination({6, 0, 0});
+    b->SetDestination({-6, 0, 0});
+    float closest = 100.0f;
+    EXPECT_TRUE(RunUntilArrived({a, b}, 15.0f, 0.2f, [&] {
+        closest = std::min(closest, GroundDistance(a->transform().position(), b->transform().position()));
+    }));
+    EXPECT_GT(closest, 0.8f);  // two radii of 0.5, give or take the crowd's slack
+}
+
+TEST_F(NavTest, AnUnreachableDestinationEndsAtTheNearestReachablePoint) {
+    struct Case {
+        const char* name;
+        Vec3 destination;
+        const char* logged;
+        float expectedX;  // where on the way east the agent ends
+    };
+    // A solid block at x 4 … 6, and a closed pen at x 6.5 … 9.5 (walls 0.5 thick) that no path enters.
+    Wall({5, 0, -5}, {2, 2, 2});
+    for (float z : {-3.0f, 3.0f}) Wall({8, 0, z}, {3.5f, 2, 0.5f});
+    for (float x : {6.5f, 9.5f}) Wall({x, 0, 0}, {0.5f, 2, 6.5f});
+    Floor();
+    const Case cases[] = {
+        {"inside a solid block", {5, 0, -5}, "off the navigation mesh", 3.5f},
+        {"beyond the floor", {30, 0, -5}, "off the navigation mesh", 9.5f},
+        {"inside a closed pen", {8, 0, 0}, "cannot be reached", 5.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        NavAgent* agent = Agent("Worker", {-5, 0, c.destination.z});
+        agent->SetDestination(c.destination);
+        Advance(12.0f);
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_NEAR(agent->transform().position().x, c.expectedX, 0.35f);
+        EXPECT_LT(agent->velocity().magnitude(), 0.1f);
+        Destroy(&agent->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(NavTest, StoppedAgentsHoldAndStoppingDistanceStopsShort) {
+    Floor();
+    NavAgent* agent = Agent("Forklift", {-5, 0, 0}, 2.0f);
+    agent->SetDestination({5, 0, 0});
+    Advance(1.0f);
+    const float before = agent->remainingDistance();
+    EXPECT_NEAR(before, 8.0f, 0.5f);
+    EXPECT_TRUE(agent->hasPath());
+
+    agent->isStopped = true;
+    Advance(0.5f);  // braking
+    const Vec3 held = agent->transform().position();
+    Advance(1.0f);
+    EXPECT_LT(GroundDistance(agent->transform().position(), held), 0.01f);
+
+    agent->isStopped = false;
+    agent->stoppingDistance = 2.0f;
+    agent->speed = 4.0f;
+    Advance(5.0f);
+    EXPECT_NEAR(agent->transform().position().x, 3.0f, 0.3f);
+    EXPECT_LE(agent->remainingDistance(), 2.05f);
+}
+
+TEST_F(NavTest, MovingTheTransformByCodeTeleportsTheAgent) {
+    Floor();
+    NavAgent* agent = Agent("Forklift", {-5, 0, 0});
+    Frames(2);
+    agent->transform().SetPosition({0, 0, 7});
+    agent->SetDestination({5, 0, 7});
+    Advance(1.0f);
+    EXPECT_NEAR(agent->transform().rotation().eulerAngles().y, 90.0f, 5.0f);  // turned to face east, where it goes
+    Advance(2.0f);
+    EXPECT_LT(GroundDistance(agent->transform().position(), {5, 0, 7}), 0.11f);
+}
+
+TEST_F(NavTest, WithoutAMeshAgentsWaitAndKeepTheirDestination) {
+    NavAgent* agent = Agent("Early", {0, 0, 0});
+    agent->SetDestination({4, 0, 0});
+    Advance(0.5f);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_EQ(agent->transform().position(), Vec3::zero());
+    Floor();
+    Advance(3.0f);
+    EXPECT_LT(GroundDistance(agent->transform().position(), {4, 0, 0}), 0.11f);
+}
+
+}  // namespace
+}  // namespace gy::test
