@@ -1,0 +1,104 @@
+// Cost of one physics step on a busy factory floor: moving bodies (the player, carried items, workers) among
+// many static walls, machines and zones, a tenth of them triggers.
+// Goal (release build): 500 moving bodies among 2,000 colliders step in at most 2 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+
+namespace {
+
+constexpr float kFloor = 200.0f;
+
+gy::Vec3 AnywhereOnTheFloor() { return {gy::Random::Range(0.0f, kFloor), 0, gy::Random::Range(0.0f, kFloor)}; }
+
+// `statics` static colliders (every tenth a trigger) and `movers` dynamic bodies that wander about.
+class BusyFloor {
+public:
+    BusyFloor(int statics, int movers) {
+        for (int i = 0; i < statics; ++i) {
+            gy::GameObject* go = gy::GameObject::Create("static");
+            go->transform().SetPosition(AnywhereOnTheFloor());
+            go->transform().SetEulerAngles({0, gy::Random::Range(0.0f, 360.0f), 0});
+            gy::Collider* collider = nullptr;
+            if (i % 2 == 0) {
+                auto* box = go->AddComponent<gy::BoxCollider>();
+                box->SetSize({gy::Random::Range(0.5f, 3.0f), 1, gy::Random::Range(0.5f, 3.0f)});
+                collider = box;
+            } else {
+                auto* ball = go->AddComponent<gy::SphereCollider>();
+                ball->SetRadius(gy::Random::Range(0.3f, 1.5f));
+                collider = ball;
+            }
+            collider->SetTrigger(i % 10 == 0);
+        }
+        for (int i = 0; i < movers; ++i) {
+            gy::GameObject* go = gy::GameObject::Create("mover");
+            go->transform().SetPosition(AnywhereOnTheFloor());
+            go->AddComponent<gy::BoxCollider>()->SetSize({0.8f, 1, 0.8f});
+            bodies_.push_back(go->AddComponent<gy::Rigidbody>());
+            headings_.push_back(gy::Random::insideUnitCircle().normalized() * 4.0f);
+        }
+        engine_.Frame();
+    }
+
+    // What a driving script does each step, then the step itself.
+    void Step() {
+        for (std::size_t i = 0; i < bodies_.size(); ++i) {
+            bodies_[i]->SetVelocity({headings_[i].x, 0, headings_[i].y});
+        }
+        world().FixedStep(gy::Time::fixedDeltaTime());
+    }
+    // Turns everyone round now and then so they keep meeting things rather than piling up at the edges.
+    void TurnAround() {
+        for (gy::Vec2& heading : headings_) heading = -heading;
+    }
+    gy::PhysicsWorld& world() { return engine_.System<gy::PhysicsWorld>(); }
+    gy::Engine& engine() { return engine_; }
+
+private:
+    gy::Engine engine_;
+    std::vector<gy::Rigidbody*> bodies_;
+    std::vector<gy::Vec2> headings_;
+};
+
+void BM_PhysicsStep(benchmark::State& state) {
+    BusyFloor floor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int steps = 0;
+    for (auto _ : state) {
+        floor.Step();
+        if (++steps % 250 == 0) floor.TurnAround();
+    }
+    state.counters["colliders"] = static_cast<double>(state.range(0));
+    state.counters["bodies"] = static_cast<double>(state.range(1));
+}
+BENCHMARK(BM_PhysicsStep)->Args({2000, 500})->Args({2000, 50})->Unit(benchmark::kMicrosecond);
+
+// The player's five wall rays and one collector capsule against the same floor.
+void BM_PlayerQueries(benchmark::State& state) {
+    BusyFloor floor(2000, 500);
+    std::array<gy::Collider*, 10> buffer{};
+    for (auto _ : state) {
+        const gy::Vec3 at = AnywhereOnTheFloor();
+        for (float side : {0.0f, 0.5f, 0.25f, -0.5f, -0.25f}) {
+            benchmark::DoNotOptimize(gy::Physics::Raycast(at + gy::Vec3{side, 0.2f, 0}, gy::Vec3::forward(), 1.0f));
+        }
+        benchmark::DoNotOptimize(gy::Physics::OverlapCapsule(at, at + gy::Vec3{0, 20, 0}, 3.0f, buffer));
+    }
+}
+BENCHMARK(BM_PlayerQueries)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
