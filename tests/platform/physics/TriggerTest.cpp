@@ -70,6 +70,7 @@ TEST_F(PhysicsTest, DisablingOrDestroyingEndsContactsWithExits) {
         BoxCollider* carBox = Box("Car", {0, 0, 0}, {0.5f, 1, 0.5f});
         Body(carBox, true);
         TriggerLog* car = Listen(carBox);
+        Ref<GameObject> carObject = &carBox->gameObject();
         Frames(2);
         ASSERT_EQ(zone->heard, Heard{"enter Car"});
 
@@ -88,7 +89,7 @@ TEST_F(PhysicsTest, DisablingOrDestroyingEndsContactsWithExits) {
         EXPECT_EQ(zone->heard, (Heard{"enter Car", "exit Car"}));
 
         Destroy(&zone->gameObject());
-        if (!carBox->isDestroyPending() && !carBox->gameObject().isDestroyPending()) Destroy(&carBox->gameObject());
+        if (carObject) Destroy(carObject.get());
         Frames(1);
     }
 }
