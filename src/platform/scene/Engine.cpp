@@ -245,13 +245,7 @@ void Engine::FlushDestroys() {
 
 void Engine::DestroyComponentNow(Component& c) {
     c.destroyPending_ = true;
-    if (c.onEnableCalled_) {
-        c.onEnableCalled_ = false;
-        c.OnDisable();
-    }
-    if (c.routineCount_ > 0) {
-        for (auto& entry : systems_) entry.system->OnComponentDeactivated(c);
-    }
+    Disable(c);
     if (c.awoken_) c.OnDestroy();
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     components_[c.engineIndex_] = nullptr;
@@ -278,13 +272,7 @@ void Engine::DestroyImmediately(const std::vector<GameObject*>& objects) {
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             c.destroyPending_ = true;
-            if (c.onEnableCalled_) {
-                c.onEnableCalled_ = false;
-                c.OnDisable();
-            }
-            if (c.routineCount_ > 0) {
-                for (auto& entry : systems_) entry.system->OnComponentDeactivated(c);
-            }
+            Disable(c);
         }
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
