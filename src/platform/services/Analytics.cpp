@@ -1,25 +1,21 @@
 #include "platform/services/Analytics.h"
 
-#include <memory>
-
+#include "platform/core/ServiceSlot.h"
 #include "platform/services/LocalAnalytics.h"
 
 namespace gy {
 
 namespace {
-AnalyticsService* installed = nullptr;
-std::unique_ptr<LocalAnalytics> fallback;
+ServiceSlot<AnalyticsService>& Slot() {
+    // The default keeps no file.
+    static ServiceSlot<AnalyticsService> slot(
+        [] { return std::unique_ptr<AnalyticsService>(std::make_unique<LocalAnalytics>(std::filesystem::path{})); });
+    return slot;
+}
 }  // namespace
 
-void Analytics::Use(AnalyticsService* service) {
-    installed = service;
-    fallback.reset();
-}
+void Analytics::Use(AnalyticsService* service) { Slot().Use(service); }
 
-AnalyticsService& Analytics::Current() {
-    if (installed) return *installed;
-    if (!fallback) fallback = std::make_unique<LocalAnalytics>(std::filesystem::path{});
-    return *fallback;
-}
+AnalyticsService& Analytics::Current() { return Slot().Current(); }
 
 }  // namespace gy

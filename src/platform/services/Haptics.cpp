@@ -1,25 +1,20 @@
 #include "platform/services/Haptics.h"
 
-#include <memory>
-
+#include "platform/core/ServiceSlot.h"
 #include "platform/services/SdlHaptics.h"
 
 namespace gy {
 
 namespace {
-HapticsService* installed = nullptr;
-std::unique_ptr<SdlHaptics> fallback;
+ServiceSlot<HapticsService>& Slot() {
+    static ServiceSlot<HapticsService> slot(
+        [] { return std::unique_ptr<HapticsService>(std::make_unique<SdlHaptics>()); });
+    return slot;
+}
 }  // namespace
 
-void Haptics::Use(HapticsService* service) {
-    installed = service;
-    fallback.reset();
-}
+void Haptics::Use(HapticsService* service) { Slot().Use(service); }
 
-HapticsService& Haptics::Current() {
-    if (installed) return *installed;
-    if (!fallback) fallback = std::make_unique<SdlHaptics>();
-    return *fallback;
-}
+HapticsService& Haptics::Current() { return Slot().Current(); }
 
 }  // namespace gy

@@ -1,23 +1,18 @@
 #include "platform/storage/PlayerPrefs.h"
 
-#include <memory>
+#include "platform/core/ServiceSlot.h"
 
 namespace gy {
 
 namespace {
-SettingsStore* installed = nullptr;
-std::unique_ptr<SettingsStore> inMemory;
+ServiceSlot<SettingsStore>& Slot() {
+    static ServiceSlot<SettingsStore> slot([] { return SettingsStore::OpenInMemory(); });
+    return slot;
+}
 }  // namespace
 
-void PlayerPrefs::Use(SettingsStore* store) {
-    installed = store;
-    inMemory.reset();
-}
+void PlayerPrefs::Use(SettingsStore* store) { Slot().Use(store); }
 
-SettingsStore& PlayerPrefs::Current() {
-    if (installed) return *installed;
-    if (!inMemory) inMemory = SettingsStore::OpenInMemory();
-    return *inMemory;
-}
+SettingsStore& PlayerPrefs::Current() { return Slot().Current(); }
 
 }  // namespace gy
