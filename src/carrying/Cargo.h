@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "carrying/CargoType.h"
+#include "carrying/Vehicle.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+class ParticleSystem;
+
+// The look of an item: for each colour a set of models that the line's machines advance one stage at a time,
+// from a metal cube to a painted car on wheels.
+class Cargo : public Component {
+public:
+    static constexpr float kScaleUpDelay = 0.4f;
+    static constexpr float kScaleUpDuration = 0.25f;
+
+    std::array<Vehicle, kCargoTypeCount> cars;  // in CargoType order
+    ParticleSystem* modelSwitchParticle = nullptr;
+    Vehicle* vehicle = &cars[0];  // the models of the item's colour, chosen by Setup
+    // Set once the car has left its line for parking; a new item is always a fresh copy, so it starts clear.
+    bool isProduced = false;
+
+    bool IsProduced() const { return isProduced; }
+
+    // Hides every model of every colour and picks the models of `type` (the stretched part keeps its height).
+    void Setup(CargoType type);
+    void SwitchCarModelToCargo();
+    void SwitchCargoToAlVehicle();
+    void OpenWheels();
+    void SwitchAlVehicleToScaleUp();
+    void SwitchAlVehicleToPainted();
+    void SetActiveMetalCube(bool active);
+    void CloseAll();
+    // Stops the tweens aimed at this model's own transform.
+    void StopTweening();
+
+private:
+    void ShowAtOrigin(GameObject* model);
+    void PlaySwitchParticle();
+};
+
+}  // namespace gy

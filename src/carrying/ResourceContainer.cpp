@@ -1,0 +1,101 @@
+#include "carrying/ResourceContainer.h"
+
+#include <algorithm>
+
+#include "carrying/Cargo.h"
+#include "carrying/ResourceItem.h"
+#include "frame/ObjectSpawner.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+
+namespace gy {
+
+void ResourceContainer::AddResourceItem(int amount, CargoType type) {
+    ObjectSpawner* spawner = ObjectSpawner::Instance();
+    if (!spawner) {
+        Log::Debug("ObjectSpawner missing !");
+        return;
+    }
+    for (int i = 0; i < amount; ++i) {
+        const Vec3 position = _stackList.empty() ? Anchor().position() : _stackList.back()->transform().position();
+        GameObject* made = spawner->Spawn("ResourceItem", position, Quat::identity());
+        ResourceItem* item = made ? made->GetComponent<ResourceItem>() : nullptr;
+        if (!item) {
+            Log::Debug("ResourceItem missing !");
+            break;
+        }
+        item->SetCargoType(type);
+        Append(item, 0.0f);
+    }
+    RaiseStackListUpdated();
+}
+
+void ResourceContainer::AddResourceItem(ResourceItem* item, float rotateAmount) {
+    // Stacking one item twice would leave two list entries sharing one turn, and the second would stay
+    // behind as a dangling entry once the first is popped.
+    if (rotateAmountDic.contains(item)) {
+        Log::Error("ResourceContainer: " + item->gameObject().name() + " is already in the stack");
+        return;
+    }
+    item->transform().SetParent(nullptr, true);
+    Append(item, rotateAmount);
+    RaiseStackListUpdated();
+}
+
+ResourceItem* ResourceContainer::PopCargo(CargoType cargoType, bool isProduced) {
+    auto match = std::find_if(_stackList.begin(), _stackList.end(), [&](const ResourceItem* item) {
+        return item->currentType == cargoType && item->cargo->isProduced == isProduced;
+    });
+    if (match == _stackList.end()) return nullptr;
+    ResourceItem* item = *match;
+    _stackList.erase(match);
+    rotateAmountDic.erase(item);
+    RaiseStackListUpdated();
+    return item;
+}
+
+void ResourceContainer::SetMaxCapacity(int capacity) {
+    maxLimit = capacity;
+    RaiseStackListUpdated();
+}
+
+int ResourceContainer::GetCarCount() const {
+    return static_cast<int>(std::count_if(_stackList.begin(), _stackList.end(), [](const ResourceItem* item) { return item->canMove; }));
+}
+
+void ResourceContainer::SetResourcesVisibility(bool active) {
+    for (ResourceItem* item : _stackList) item->SetVisibility(active);
+}
+
+void ResourceContainer::SwingItems() {
+    if (_stackList.empty()) return;
+    const float factor = smoothSpeed * Time::deltaTime();
+    const Vec3 anchorPosition = Anchor().position();
+    const Quat anchorRotation = Anchor().rotation();
+    Vec3 below;
+    for (std::size_t i = 0; i < _stackList.size(); ++i) {
+        Transform& item = _stackList[i]->transform();
+        const Vec3 target = i == 0 ? anchorPosition : below + Vec3::up() * distance;
+        // A spherical blend of the position vectors, as the stack has always swayed, not a straight chase.
+        const Vec3 position = Vec3::Slerp(item.position(), target, factor);
+        const Quat turn = Quat::AngleAxis(rotateAmountDic.at(_stackList[i]), Vec3::up());
+        const Quat rotation = Quat::Slerp(item.rotation(), turn * anchorRotation, factor);
+        item.SetPosition(position);
+        item.SetRotation(rotation);
+        below = position;
+    }
+}
+
+Transform& ResourceContainer::Anchor() const { return targetTransform ? *targetTransform : transform(); }
+
+void ResourceContainer::Append(ResourceItem* item, float rotateAmount) {
+    _stackList.push_back(item);
+    rotateAmountDic[item] = rotateAmount;
+}
+
+void ResourceContainer::RaiseStackListUpdated() {
+    if (OnStackListUpdated.HasSubscribers()) OnStackListUpdated.Raise();
+}
+
+}  // namespace gy

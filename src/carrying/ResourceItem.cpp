@@ -1,0 +1,109 @@
+#include "carrying/ResourceItem.h"
+
+#include "carrying/Cargo.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
+
+namespace gy {
+
+namespace {
+constexpr Vec3 kPickedPunch{0.3f, 0.3f, 0.3f};
+constexpr float kPickedPunchDuration = 0.2f;
+constexpr int kPickedPunchVibrato = 1;
+constexpr float kPickedPunchElasticity = 0.1f;
+}  // namespace
+
+void ResourceItem::Awake() { layerMask = LayerMask::GetMask({"ConveyorItem"}); }
+
+void ResourceItem::OnEnable() { SetColliderActive(false); }
+
+void ResourceItem::OnDisable() { ResetItem(); }
+
+void ResourceItem::Update() {
+    if (!isBelt) return;
+    const Vec3 origin = transform().position() + Vec3::up() * kBeltRayHeight;
+    canMove = !Physics::Raycast(origin, transform().forward(), kBeltRayLength, layerMask).has_value();
+}
+
+void ResourceItem::SetCargoType(CargoType type) {
+    ResetItem();
+    transform().SetLocalScale(Vec3::one() * kScale);
+    currentType = type;
+    cargo->Setup(type);
+    cargo->SwitchCarModelToCargo();
+}
+
+void ResourceItem::SetBelt() {
+    isBelt = true;
+    SetColliderActive(true);
+}
+
+void ResourceItem::SetParkingArea() {
+    isBelt = false;
+    SetColliderTrigger(true);
+    isInPark = true;
+    cargo->isProduced = true;
+}
+
+void ResourceItem::SetShowRoom() {
+    isBelt = false;
+    SetColliderActive(false);
+}
+
+void ResourceItem::SetCarPicked() {
+    isBelt = false;
+    isInPark = false;
+    canMove = true;
+    SetColliderActive(false);
+    RaiseOnce(OnCarPicked);
+    // A punch begun over an unfinished one would end at the other's mid-swing scale and keep it.
+    CompleteTweens(&transform());
+    TweenPunchScale(transform(), kPickedPunch, kPickedPunchDuration, kPickedPunchVibrato, kPickedPunchElasticity);
+}
+
+void ResourceItem::SetPickable() {
+    SetColliderActive(true);
+    SetColliderTrigger(true);
+    isPickable = true;
+}
+
+void ResourceItem::SetPicked() {
+    SetColliderActive(false);
+    SetColliderTrigger(false);
+    RaiseOnce(OnItemPicked);
+    isPickable = false;
+}
+
+void ResourceItem::SetVisibility(bool active) { cargo->SetActiveMetalCube(active); }
+
+void ResourceItem::ResetItem() {
+    SetColliderActive(false);
+    if (cargo) {
+        cargo->CloseAll();
+        cargo->StopTweening();
+    }
+    isBelt = false;
+    isProcess = false;
+    canMove = false;
+    isInPark = false;
+    transform().SetLocalScale(Vec3::one() * kScale);
+}
+
+void ResourceItem::SetColliderActive(bool active) {
+    if (col) col->gameObject().SetActive(active);
+}
+
+void ResourceItem::SetColliderTrigger(bool trigger) {
+    if (col) col->SetTrigger(trigger);
+}
+
+void ResourceItem::RaiseOnce(Signal<>& signal) {
+    if (!signal.HasSubscribers()) return;
+    signal.Raise();
+    signal.Clear();
+}
+
+}  // namespace gy

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "carrying/CargoType.h"
+#include "platform/core/Signal.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+class Cargo;
+class Collider;
+
+// One thing the economy moves: a box of a colour that the line turns into a car. Whoever holds it at the
+// moment (a carrier's stack, a zone, a belt, a parking spot, a showroom) drives it through these operations.
+class ResourceItem : public Component {
+public:
+    static constexpr float kScale = 0.3f;
+    // The belt's spacing ray: from this far above the item, this far ahead.
+    static constexpr float kBeltRayHeight = 0.2f;
+    static constexpr float kBeltRayLength = 0.7f;
+
+    Cargo* cargo = nullptr;
+    // Sits on a child object that is switched on and off.
+    Collider* col = nullptr;
+    // On a belt: nothing blocks the way ahead. In a stack: a finished car taken from parking.
+    bool canMove = false;
+    LayerMask layerMask;  // "ConveyorItem"
+    bool isBelt = false;
+    bool isProcess = false;
+    CargoType currentType = CargoType::BLUE;
+    bool isInPark = false;
+    bool isPickable = false;
+    // One-shot: cleared right after they are raised.
+    Signal<> OnCarPicked;
+    Signal<> OnItemPicked;
+
+    bool CanMove() const { return canMove; }
+    bool IsProcess() const { return isProcess; }
+    Cargo* Cargo1() const { return cargo; }
+    CargoType CurrentType() const { return currentType; }
+    bool IsInPark() const { return isInPark; }
+    bool IsPickable() const { return isPickable; }
+
+    void SetCargoType(CargoType type);
+    void SetBelt();
+    void StartProcess() { isProcess = true; }
+    void StopProcess() { isProcess = false; }
+    void SetParkingArea();
+    void SetShowRoom();
+    void SetCarPicked();
+    void SetPickable();
+    void SetPicked();
+    // Shows or hides the metal cube only.
+    void SetVisibility(bool active);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void ResetItem();
+    void SetColliderActive(bool active);
+    void SetColliderTrigger(bool trigger);
+    static void RaiseOnce(Signal<>& signal);
+};
+
+}  // namespace gy
