@@ -95,8 +95,9 @@ protected:
         engine().BeginBuildBatch();
         GameObject* vehicle = GameObject::Create("Player");
         vehicle->transform().SetPosition(position);
-        // Wider than the side rays' offsets, so every wall ray starts inside the vehicle and never meets it.
-        vehicle->AddComponent<BoxCollider>()->SetSize({1.2f, 1.0f, 2.0f});
+        // Wider than the side rays' offsets, so every wall ray starts inside the vehicle and never meets it,
+        // and shorter than the rays, so they reach a wall the vehicle touches.
+        vehicle->AddComponent<BoxCollider>()->SetSize({1.2f, 1.0f, 1.4f});
         auto* body = vehicle->AddComponent<Rigidbody>();
         auto* stack = vehicle->AddComponent<ResourceContainer>();
         auto* movement = vehicle->AddComponent<PlayerJoystickMovement>();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "carrying/ICollector.h"
+#include "carrying/PlayerState.h"
+#include "platform/scene/Singleton.h"
+
+namespace gy {
+
+class BaseSwitchManager;
+class IdleGameSwitcher;
+class PlayerIdleUI;
+
+// The player's vehicle, in one of two modes. Switching mode turns the other mode's parts off and its own
+// on, and swaps the label above the vehicle. Zones recognise the player by its transform's instance id.
+class Player : public Singleton<Player>, public ICollector {
+public:
+    PlayerState currentState = PlayerState::Idle;
+    IdleGameSwitcher* idleGameSwitcher = nullptr;
+    BaseSwitchManager* runnerGameSwitcher = nullptr;
+    PlayerIdleUI* playerIdleUI = nullptr;
+    Component* playerRunnerUI = nullptr;  // the runner's label, shown and hidden through its object
+    int instanceId = 0;
+    bool IsEnterRunnerOnceTime = false;  // the first run has begun
+
+    PlayerState CurrentState() const { return currentState; }
+    // Fetched from the player's object on first use when not set.
+    IdleGameSwitcher* IdleGame();
+    IdleGameSwitcher* GameSwitcher() const { return idleGameSwitcher; }
+    // The other mode switcher on the player's object.
+    BaseSwitchManager* RunnerGame();
+    PlayerIdleUI* IdleUI() const { return playerIdleUI; }
+    Component* RunnerUI() const { return playerRunnerUI; }
+    int GetTransformGUID() const { return instanceId; }
+
+    void SetState(PlayerState state);
+
+    void Awake() override;
+};
+
+}  // namespace gy

@@ -1,0 +1,38 @@
+#include "carrying/PlayerIdleUI.h"
+
+#include <string>
+
+#include "carrying/IdleGameSwitcher.h"
+#include "carrying/Player.h"
+#include "carrying/ResourceContainer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace gy {
+
+namespace {
+ResourceContainer* PlayerStack() {
+    Player* player = Player::Instance();
+    return player ? player->IdleGame()->Container() : nullptr;
+}
+}  // namespace
+
+void PlayerIdleUI::OnEnable() {
+    ResourceContainer* stack = PlayerStack();
+    if (!stack) return;
+    stackUpdates_ = ScopedConnection<>(stack->OnStackListUpdated, [this] { Refresh(); });
+    // What changed while the label was hidden shows at once, not at the next change.
+    Refresh();
+}
+
+void PlayerIdleUI::OnDisable() { stackUpdates_.Reset(); }
+
+void PlayerIdleUI::Refresh() {
+    const ResourceContainer* stack = PlayerStack();
+    if (!stack || transform().childCount() == 0) return;
+    const int count = stack->BoxCount();
+    transform().GetChild(0)->gameObject().SetActive(count > 0);
+    if (count > 0 && resourceCountText) resourceCountText->text = stack->IsCapacityFulled() ? "MAX" : std::to_string(count);
+}
+
+}  // namespace gy

@@ -1,0 +1,106 @@
+#include "carrying/PlayerInsideTrigger.h"
+
+#include "carrying/ICameraPriorityController.h"
+#include "carrying/IdleGameSwitcher.h"
+#include "carrying/Player.h"
+#include "carrying/PlayerJoystickMovement.h"
+#include "frame/PlayerPrefKeys.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Transform.h"
+#include "platform/services/Analytics.h"
+#include "platform/ui/Image.h"
+
+namespace gy {
+
+namespace {
+ICameraPriorityController* CameraController() {
+    return Engine::Current().FindFirstObjectOfType<ICameraPriorityController>();
+}
+
+bool PlayerIsMoving() {
+    Player* player = Player::Instance();
+    PlayerJoystickMovement* movement = player ? player->IdleGame()->PlayerMovement() : nullptr;
+    return movement && movement->IsPlayerMove();
+}
+}  // namespace
+
+void PlayerInsideTrigger::Awake() {
+    if (canColorChange) Setup(targetType);
+    SetFill(0.0f);
+}
+
+void PlayerInsideTrigger::Setup(CargoType type) {
+    if (fillerImage) fillerImage->color = GetColor(type);
+    targetType = type;
+}
+
+void PlayerInsideTrigger::ResetTimer() {
+    playerWaitElapsedTime = 0.0f;
+    moneySpendWaitTime = 0.0f;
+}
+
+void PlayerInsideTrigger::Update() {
+    if (!isActive) return;
+    if (!isPlayerInside) {
+        SetFill(0.0f);
+        playerWaitElapsedTime = 0.0f;
+        return;
+    }
+    if (shouldPlayerStop && PlayerIsMoving()) return;
+    // The fill shows the count as it stood before this frame's time.
+    SetFill(playerWaitTime > 0.0f ? playerWaitElapsedTime / playerWaitTime : 1.0f);
+    playerWaitElapsedTime += Time::deltaTime();
+    if (playerWaitElapsedTime >= playerWaitTime && !cameraTrigger) {
+        cameraTrigger = true;
+        CompleteWait();
+    }
+}
+
+void PlayerInsideTrigger::OnDisable() { ReleaseCamera(); }
+
+void PlayerInsideTrigger::OnTriggerEnter(Collider& other) {
+    if (!isActive || !IsPlayer(other)) return;
+    isPlayerInside = true;
+    SetFill(0.0f);
+    cameraTrigger = false;
+    ResetTimer();
+}
+
+void PlayerInsideTrigger::OnTriggerExit(Collider& other) {
+    if (!isActive || !IsPlayer(other)) return;
+    isPlayerInside = false;
+    if (cameraTrigger && OnExitTrigger.HasSubscribers()) OnExitTrigger.Raise();
+    ReleaseCamera();
+    cameraTrigger = false;
+    ResetTimer();
+}
+
+bool PlayerInsideTrigger::IsPlayer(const Collider& other) {
+    const Player* player = Player::Instance();
+    const Rigidbody* body = other.attachedRigidbody();
+    return player && body && body->transform().GetInstanceID() == player->GetTransformGUID();
+}
+
+void PlayerInsideTrigger::CompleteWait() {
+    if (targetCamera) {
+        if (ICameraPriorityController* controller = CameraController()) controller->AssingNewCamera(targetCamera);
+    }
+    if (sendEventOnTriggered) {
+        Analytics::Current().CustomEvent(eventId + "_CameraSwitched", PlayerPrefKeys::CurrentLevel(), {});
+    }
+    if (OnEnterTrigger.HasSubscribers()) OnEnterTrigger.Raise();
+}
+
+void PlayerInsideTrigger::ReleaseCamera() {
+    if (!cameraTrigger || !targetCamera) return;
+    if (ICameraPriorityController* controller = CameraController()) controller->ReleaseNewCamera(targetCamera);
+}
+
+void PlayerInsideTrigger::SetFill(float amount) {
+    if (fillerImage) fillerImage->fillAmount = amount;
+}
+
+}  // namespace gy

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+class IdleCollider;
+
+// Takes the player into a run when it touches the runner gate: only with an empty stack, only from idle
+// mode, and only one switch at a time (isFade is set until the player is in the run).
+class PlayerStateCollision : public Component {
+public:
+    IdleCollider* _idleCollider = nullptr;
+    bool isFade = false;
+
+    bool CanEnterRunner() const;
+
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace gy

@@ -1,0 +1,214 @@
+#include <functional>
+#include <vector>
+
+#include "CarryingScene.h"
+#include "carrying/IRunnerGate.h"
+#include "carrying/IdleCollider.h"
+#include "carrying/PlayerInsideTrigger.h"
+#include "carrying/PlayerStateCollision.h"
+#include "progression/PlayerUtilities.h"
+
+namespace gy::test {
+namespace {
+
+using PlayerTest = CarryingTest;
+
+TEST_F(PlayerTest, CountLabelHidesWhenEmptyAndSaysMaxExactlyWhenFull) {
+    PlayerRig rig = MakePlayer();
+    rig.stack->SetMaxCapacity(3);
+    struct Case {
+        int count;
+        bool shown;
+        const char* text;
+    };
+    const Case cases[] = {{1, true, "1"}, {2, true, "2"}, {3, true, "MAX"}, {4, true, "MAX"}, {0, false, nullptr}};
+    for (const Case& c : cases) {
+        while (rig.stack->BoxCount() < c.count) rig.stack->AddResourceItem(1, CargoType::YELLOW);
+        while (rig.stack->BoxCount() > c.count) rig.stack->PopCargo(CargoType::YELLOW, false);
+        EXPECT_EQ(BadgeShown(rig), c.shown) << c.count;
+        if (c.text) {
+            EXPECT_EQ(rig.count->text, c.text) << c.count;
+        }
+    }
+}
+
+TEST_F(PlayerTest, ModeSwitchTurnsTheIdlePartsOffAndTheLabelCatchesUpWhenShownAgain) {
+    PlayerRig rig = MakePlayer();
+    rig.player->SetState(PlayerState::Runner);
+    EXPECT_TRUE(rig.player->IsEnterRunnerOnceTime);
+    EXPECT_FALSE(rig.movement->enabled());
+    EXPECT_FALSE(rig.player->IdleGame()->Collector()->enabled());
+    EXPECT_FALSE(rig.player->IdleGame()->resourceItemCollector->enabled());
+    EXPECT_FALSE(rig.joystick->gameObject().activeSelf());
+    EXPECT_FALSE(rig.label->gameObject().activeSelf());
+
+    rig.stack->AddResourceItem(2, CargoType::RED);  // while the label is hidden
+    Hold({Key::W});
+    rig.player->SetState(PlayerState::Idle);
+    EXPECT_TRUE(rig.movement->enabled());
+    EXPECT_TRUE(rig.joystick->gameObject().activeSelf());
+    EXPECT_TRUE(BadgeShown(rig));
+    EXPECT_EQ(rig.count->text, "2");
+    rig.player->SetState(static_cast<PlayerState>(5));
+    EXPECT_EQ(rig.player->CurrentState(), PlayerState::Idle) << "an unknown state is refused";
+}
+
+TEST_F(PlayerTest, SavedStagesOutsideTheTableUseItsNearestRow) {
+    struct Case {
+        int speedStage, capacityStage;
+        float speed;
+        int capacity;
+    };
+    for (Case c : {Case{3, 4, 29.5f, 18}, Case{15, -2, 40.0f, 10}}) {
+        PlayerUtilities::SetPlayerSpeedStage(c.speedStage);
+        PlayerUtilities::SetPlayerCapacityStage(c.capacityStage);
+        PlayerRig rig = MakePlayer();
+        EXPECT_FLOAT_EQ(rig.movement->maxSpeed, c.speed);
+        EXPECT_EQ(rig.stack->maxLimit, c.capacity);
+        Destroy(&rig.player->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PlayerTest, PicksUpOnlyAsManyParkedCarsAsTheStackHasRoomFor) {
+    PlayerRig rig = MakePlayer();
+    rig.stack->SetMaxCapacity(4);
+    rig.stack->AddResourceItem(2, CargoType::BLUE);
+    std::vector<ResourceItem*> cars;
+    int picked = 0;
+    for (int i = 0; i < 5; ++i) {
+        cars.push_back(ParkedCar(static_cast<CargoType>(i), {-2.0f + static_cast<float>(i), 0, 1.5f}));
+        cars.back()->OnCarPicked.Add([&] { ++picked; });
+    }
+    ResourceItem* farAway = ParkedCar(CargoType::RED, {0, 0, 6});
+    Frames(3);
+
+    EXPECT_EQ(rig.stack->BoxCount(), 4);
+    EXPECT_EQ(picked, 2);
+    int stillParked = 0;
+    for (ResourceItem* car : cars) stillParked += car->IsInPark() ? 1 : 0;
+    EXPECT_EQ(stillParked, 3);
+    EXPECT_TRUE(farAway->IsInPark());
+    for (std::size_t i = 2; i < 4; ++i) {
+        ResourceItem* car = rig.stack->StackList()[i];
+        EXPECT_TRUE(car->CanMove());
+        EXPECT_FLOAT_EQ(rig.stack->rotateAmountDic.at(car), 90.0f);
+        EXPECT_EQ(car->transform().parent(), nullptr);
+    }
+    EXPECT_EQ(rig.stack->GetCarCount(), 2);
+}
+
+class ZoneTest : public CarryingTest {
+protected:
+    ZoneTest() : rig(MakePlayer({0, 0, -6})) {
+        GameObject* zoneObject = GameObject::Create("Zone");
+        auto* box = zoneObject->AddComponent<BoxCollider>();
+        box->SetSize({4, 1, 4});
+        box->SetTrigger(true);
+        zone = zoneObject->AddComponent<PlayerInsideTrigger>();
+        zone->OnEnterTrigger.Add([this] { ++completed; });
+        zone->OnExitTrigger.Add([this] { ++exited; });
+    }
+    void DriveFor(Key key, float seconds) {
+        Hold({key});
+        Advance(seconds);
+        Hold({key}, false);
+    }
+    PlayerRig rig;
+    PlayerInsideTrigger* zone;
+    int completed = 0;
+    int exited = 0;
+};
+
+TEST_F(ZoneTest, WaitPausesWhileMovingAndCompletesOncePerVisit) {
+    // Another body sitting in the zone is not the player.
+    GameObject* worker = GameObject::Create("Worker");
+    worker->AddComponent<BoxCollider>()->SetSize({0.5f, 1, 0.5f});
+    worker->AddComponent<Rigidbody>()->SetKinematic(true);
+    Advance(0.5f);
+    EXPECT_FALSE(zone->isPlayerInside);
+    Destroy(worker);
+
+    Hold({Key::W});
+    Advance(1.2f);  // into the zone, still driving
+    ASSERT_TRUE(zone->isPlayerInside);
+    const float whileMoving = zone->playerWaitElapsedTime;
+    Advance(0.3f);
+    EXPECT_TRUE(rig.movement->IsPlayerMove());
+    EXPECT_FLOAT_EQ(zone->playerWaitElapsedTime, whileMoving) << "paused while the player moves";
+    Hold({Key::W}, false);
+
+    Advance(1.9f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(zone->cameraTrigger);
+    Advance(0.3f);
+    EXPECT_EQ(completed, 1);
+    Advance(2.0f);
+    EXPECT_EQ(completed, 1) << "once per visit";
+    EXPECT_EQ(exited, 0);
+
+    DriveFor(Key::W, 0.8f);
+    Advance(0.5f);
+    EXPECT_FALSE(zone->isPlayerInside);
+    EXPECT_EQ(exited, 1);
+
+    DriveFor(Key::S, 0.8f);  // back in, and out again before the wait is over
+    ASSERT_TRUE(zone->isPlayerInside);
+    Advance(0.5f);
+    DriveFor(Key::S, 1.5f);
+    Advance(0.5f);
+    EXPECT_FALSE(zone->isPlayerInside);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(exited, 1) << "no exit notification for a visit that never completed";
+}
+
+// The runner's gate as the player's side sees it: it holds the switch open until told to finish it.
+class HeldGate : public Component, public IRunnerGate {
+public:
+    void TakePlayerIntoRun(std::function<void()> entered) override {
+        ++switches;
+        finish = std::move(entered);
+    }
+    int switches = 0;
+    std::function<void()> finish;
+};
+
+TEST_F(PlayerTest, RunnerGateSwitchesOnlyAnEmptyHandedIdlePlayerAndOnlyOnceAtATime) {
+    PlayerRig rig = MakePlayer();
+    auto* collision = rig.player->gameObject().AddComponent<PlayerStateCollision>();
+    GameObject* fence = GameObject::Create("Fence");
+    auto* idleCollider = fence->AddComponent<IdleCollider>();
+    idleCollider->col = fence->AddComponent<BoxCollider>();
+    idleCollider->cones = &GameObject::Create("Cones", &fence->transform())->transform();
+    collision->_idleCollider = idleCollider;
+    GameObject* gateObject = GameObject::Create("Gate");
+    auto* gateCollider = gateObject->AddComponent<BoxCollider>();
+    auto* gate = gateObject->AddComponent<HeldGate>();
+
+    rig.stack->AddResourceItem(1, CargoType::BLUE);
+    collision->OnTriggerEnter(*gateCollider);
+    EXPECT_EQ(gate->switches, 0) << "the player must unload first";
+    rig.stack->PopCargo(CargoType::BLUE, false);
+
+    rig.player->SetState(PlayerState::Runner);
+    collision->OnTriggerEnter(*gateCollider);
+    EXPECT_EQ(gate->switches, 0) << "already in a run";
+    rig.player->SetState(PlayerState::Idle);
+
+    collision->OnTriggerEnter(*gateCollider);
+    collision->OnTriggerEnter(*gateCollider);
+    EXPECT_EQ(gate->switches, 1) << "a second touch during the fade starts nothing";
+    EXPECT_TRUE(collision->isFade);
+
+    gate->finish();
+    EXPECT_FALSE(collision->isFade);
+    EXPECT_FALSE(idleCollider->col->enabled());
+    EXPECT_FLOAT_EQ(idleCollider->cones->localPosition().y, IdleCollider::kConesLoweredHeight);
+    idleCollider->SetActive(true);
+    Advance(0.6f);
+    EXPECT_TRUE(idleCollider->col->enabled());
+    EXPECT_NEAR(idleCollider->cones->localPosition().y, 0.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace gy::test
