@@ -20,6 +20,9 @@ void OVRScreenFade::Awake() {
     overlay_.sortingOrder = kOverlayOrder;
 }
 
+// Its routines end with it, and nothing would take a held overlay away again.
+void OVRScreenFade::OnDisable() { isFading = false; }
+
 float OVRScreenFade::opacity() const { return fadeMaterial.GetColor(ColorId()).a; }
 
 void OVRScreenFade::SetOpacity(float value) { fadeMaterial.SetColor(ColorId(), fadeColor.WithAlpha(value)); }
@@ -36,11 +39,11 @@ void OVRScreenFade::LateUpdate() {
     Engine::Current().System<RenderSystem>().SubmitOverlay(overlay_);
 }
 
-Routine OVRScreenFade::FadeOut() { return Fade(0.0f, 1.0f); }
-Routine OVRScreenFade::FadeIn() { return Fade(1.0f, 0.0f); }
+Routine OVRScreenFade::FadeOut() { return Fade(0.0f, 1.0f, false); }
+Routine OVRScreenFade::FadeIn() { return Fade(1.0f, 0.0f, false); }
 
 // Starts from its own first opacity, so no frame shows what an earlier fade left behind.
-Routine OVRScreenFade::Fade(float fromOpacity, float toOpacity) {
+Routine OVRScreenFade::Fade(float fromOpacity, float toOpacity, bool staysCovered) {
     isFading = true;
     SetOpacity(fromOpacity);
     float elapsed = 0.0f;
@@ -51,13 +54,13 @@ Routine OVRScreenFade::Fade(float fromOpacity, float toOpacity) {
         SetOpacity(Mathf::LerpUnclamped(fromOpacity, toOpacity, t));
         if (elapsed >= fadeTime) break;
     }
-    isFading = false;
+    isFading = staysCovered;
 }
 
 Routine OVRScreenFade::FadeInFadeOut(std::function<void()> action) {
-    co_await FadeOut();
-    // The screen stays covered until the fade back in begins, so the action never shows.
-    isFading = true;
+    // The screen stays covered from the end of the fade out until the fade in begins a frame later, so
+    // neither the action nor the scene before it ever shows uncovered.
+    co_await Fade(0.0f, 1.0f, true);
     if (action) action();
     co_await FadeIn();
 }

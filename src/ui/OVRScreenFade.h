@@ -21,6 +21,7 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
     // Routines: start them on this component.
     Routine FadeOut();
@@ -37,7 +38,7 @@ public:
     bool isFading = false;
 
 private:
-    Routine Fade(float fromOpacity, float toOpacity);
+    Routine Fade(float fromOpacity, float toOpacity, bool staysCovered);
     void SetOpacity(float opacity);
 
     DrawList2D overlay_;
