@@ -1,0 +1,46 @@
+#include "sales/ParkingAreaManager.h"
+
+#include "platform/core/Log.h"
+#include "progression/ParkingAreaUtilities.h"
+#include "sales/IAreaUpgradePrompt.h"
+#include "sales/ParkingArea.h"
+
+namespace gy {
+
+void ParkingAreaManager::Awake() {
+    for (const ParkingAreaData& entry : parkingData) {
+        if (entry.TargetRef) entry.TargetRef->Setup(ParkingAreaUtilities::GetParkingCapacityStage(entry.id));
+    }
+}
+
+IAreaUpgradePrompt* ParkingAreaManager::Prompt() const {
+    if (!parkingAreaUpgradePrompt) Log::Debug("ParkingAreaUpgradePrompt missing !");
+    return parkingAreaUpgradePrompt;
+}
+
+void ParkingAreaManager::OpenPrompt(ParkingArea* targetRef) {
+    IAreaUpgradePrompt* prompt = Prompt();
+    if (!prompt) return;
+    prompt->SetupPrompt(GetID(targetRef), targetRef->LevelID());
+    prompt->Open();
+}
+
+void ParkingAreaManager::ClosePrompt() {
+    if (IAreaUpgradePrompt* prompt = Prompt()) prompt->Close();
+}
+
+std::string ParkingAreaManager::GetID(const ParkingArea* targetRef) const {
+    for (const ParkingAreaData& entry : parkingData) {
+        if (entry.TargetRef == targetRef) return entry.id;
+    }
+    return {};
+}
+
+ParkingArea* ParkingAreaManager::GetMachineRef(const std::string& id) const {
+    for (const ParkingAreaData& entry : parkingData) {
+        if (entry.id == id) return entry.TargetRef;
+    }
+    return nullptr;
+}
+
+}  // namespace gy

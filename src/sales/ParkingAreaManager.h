@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/Singleton.h"
+
+namespace gy {
+
+class IAreaUpgradePrompt;
+class ParkingArea;
+
+// The scene's parking areas with their saved ids: restores each one's capacity stage when created and opens
+// the capacity upgrade panel for the area the player stands at.
+class ParkingAreaManager : public Singleton<ParkingAreaManager> {
+public:
+    struct ParkingAreaData {
+        ParkingArea* TargetRef = nullptr;
+        std::string id;  // saved as "parking_capacity" + id
+    };
+
+    std::vector<ParkingAreaData> parkingData;
+    IAreaUpgradePrompt* parkingAreaUpgradePrompt = nullptr;
+
+    void OpenPrompt(ParkingArea* targetRef);
+    void ClosePrompt();
+    // Empty when the area is not registered.
+    std::string GetID(const ParkingArea* targetRef) const;
+    ParkingArea* GetMachineRef(const std::string& id) const;
+
+    void Awake() override;
+
+private:
+    IAreaUpgradePrompt* Prompt() const;
+};
+
+}  // namespace gy
