@@ -1,0 +1,71 @@
+#include "production/ConveyorMachineManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "production/ConveyorMachineFactory.h"
+#include "production/DropZone.h"
+#include "progression/ConveyorBeltUtilities.h"
+#include "sales/IAreaUpgradePrompt.h"
+
+namespace gy {
+
+void ConveyorMachineManager::Awake() {
+    for (const ConveyorData& entry : conveyorData) {
+        ConveyorMachineFactory* line = entry.TargetRef;
+        if (!line) continue;
+        line->SetSpeed(ConveyorBeltUtilities::GetConveyorSpeedStage(entry.id));
+        line->SetIncome(ConveyorBeltUtilities::GetConveyorIncomeStage(entry.id));
+        line->SetSettings();
+    }
+}
+
+IAreaUpgradePrompt* ConveyorMachineManager::Prompt() const {
+    if (!conveyorBeltUpgradePrompt) Log::Debug("ConveyorBeltUpgradePrompt missing !");
+    return conveyorBeltUpgradePrompt;
+}
+
+void ConveyorMachineManager::OpenPrompt(ConveyorMachineFactory* targetRef) {
+    IAreaUpgradePrompt* prompt = Prompt();
+    if (!prompt || !targetRef) return;
+    prompt->SetupPrompt(GetID(targetRef), targetRef->LevelId());
+    prompt->Open();
+}
+
+void ConveyorMachineManager::ClosePrompt() {
+    if (IAreaUpgradePrompt* prompt = Prompt()) prompt->Close();
+}
+
+std::string ConveyorMachineManager::GetID(const ConveyorMachineFactory* targetRef) const {
+    for (const ConveyorData& entry : conveyorData) {
+        if (entry.TargetRef == targetRef) return entry.id;
+    }
+    return {};
+}
+
+ConveyorMachineFactory* ConveyorMachineManager::GetMachineRef(const std::string& id) const {
+    for (const ConveyorData& entry : conveyorData) {
+        if (entry.id == id) return entry.TargetRef;
+    }
+    return nullptr;
+}
+
+Transform* ConveyorMachineManager::GetConveyorMachineDropZoneTransform(CargoType type) const {
+    for (const ConveyorData& entry : conveyorData) {
+        const ConveyorMachineFactory* line = entry.TargetRef;
+        if (line && line->MachineCargoType() == type) return line->Zone() ? &line->Zone()->transform() : nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Material> ConveyorMachineManager::GetCargoMat(CargoType type) const {
+    for (const ConveyorMaterial& entry : conveyorMaterials) {
+        if (entry.type == type) return entry.mat;
+    }
+    return nullptr;
+}
+
+CargoType ConveyorMachineManager::GetCargoTypeFromFactory(const ConveyorMachineFactory& factory) const {
+    return factory.MachineCargoType();
+}
+
+}  // namespace gy
