@@ -1,8 +1,14 @@
 #include "content/BootScenes.h"
 
+#include "content/HudBuilder.h"
+#include "content/LevelSelectScene.h"
+#include "content/LoadingScene.h"
+#include "content/SplashScene.h"
+
 #include "frame/GameSettings.h"
 #include "frame/GameManager.h"
 #include "frame/HapticManager.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "progression/RemoteConfigManager.h"
@@ -17,19 +23,24 @@ void BuildSplashScene(Scene&) {
     gameManager->AddComponent<RemoteConfigManager>();
     GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
     GameObject::Create("HapticManager")->AddComponent<HapticManager>();
-    GameObject::Create("Splash");
+    BuildSplash();
 }
 
-void BuildLoadingScene(Scene&) { GameObject::Create("Loading"); }
+void BuildLoadingScene(Scene&) { BuildLoadingScreen(); }
 
-void BuildPlaceholderScene(Scene& scene) { GameObject::Create(scene.name() + " Root"); }
+void BuildPlaceholderScene(Scene& scene) {
+    GameObject::Create(scene.name() + " Root");
+    BuildHud();
+}
 
 void RegisterScenes(SceneManager& scenes) {
     const SceneLoadSettingsSO* settings = GameSettings::SelectedSceneLoadSettings();
     if (!settings) return;
+    // The screens below take copies of these templates.
+    RegisterHudTemplates(Engine::Current().templates());
     scenes.Register(settings->splashScene.Name(), BuildSplashScene);
     scenes.Register(settings->loadingScene.Name(), BuildLoadingScene);
-    scenes.Register(settings->levelSelectScene.Name(), BuildPlaceholderScene);
+    scenes.Register(settings->levelSelectScene.Name(), [](Scene&) { BuildLevelSelectScene(); });
     for (const auto* list : {&settings->tutorialScenes, &settings->gameSceneList, &settings->otherScenes}) {
         for (const SceneReference& reference : *list) scenes.Register(reference.Name(), BuildPlaceholderScene);
     }

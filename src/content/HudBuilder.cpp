@@ -1,0 +1,201 @@
+#include "content/HudBuilder.h"
+
+#include <string>
+
+#include "content/PlaceholderPanels.h"
+#include "content/UiKit.h"
+#include "frame/ObjectPooler.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/CurrencyUI.h"
+#include "ui/InGameUI.h"
+#include "ui/LevelUI.h"
+#include "ui/MoneyIconAnimations.h"
+#include "ui/MoneyIconGroup.h"
+#include "ui/OVRScreenFade.h"
+#include "ui/TapFeedback.h"
+#include "ui/TapFeedbackController.h"
+#include "ui/UIManager.h"
+#include "ui/WarningIcon.h"
+
+namespace gy {
+
+using namespace ui_kit;
+
+namespace {
+
+constexpr float kTopRow = -150.0f;  // below the phone's status bar
+
+GameObject* BuildMoneyIcon(Transform* parent) {
+    RectTransform* coin = Place("MoneyIcon", parent, {0.5f, 0.5f}, {110, 110});
+    Circle(coin, kGold)->raycastTarget = false;
+    Label(Fill("Dollar", coin), "$", 70, Color::Hex(0x8A5A00));
+    return &coin->gameObject();
+}
+
+GameObject* BuildTapRing(Transform* parent) {
+    RectTransform* ring = Place("TapRing", parent, {0.5f, 0.5f}, {300, 300});
+    Image* image = ring->gameObject().AddComponent<Image>();
+    image->shape = Image::Shape::Ring;
+    image->ringThickness = 18.0f;
+    image->raycastTarget = false;
+    ring->gameObject().AddComponent<TapFeedback>();
+    return &ring->gameObject();
+}
+
+GameObject* BuildLevelEntry(Transform* parent) {
+    RectTransform* row = Place("LevelUI", parent, {0.5f, 1.0f}, {900, 190});
+    Panel(row, kPanel, 50);
+    row->gameObject().AddComponent<Button>();
+    RectTransform* number = Place("Number", row, {0.0f, 0.5f}, {260, 150}, {170, 0});
+    Label(number, "", 90, kInk);
+    RectTransform* holder = Place("StatusHolder", row, {1.0f, 0.5f}, {380, 130}, {-230, 0});
+    auto status = [holder](const char* name, const char* text, Color color) {
+        RectTransform* panel = Fill(name, holder);
+        Panel(panel, color, 65)->raycastTarget = false;
+        Label(Fill("Label", panel), text, 58);
+    };
+    status("SuccessPanel", "DONE \u2713", kGood);
+    status("CurrentLevelPanel", "PLAY \u25B6", kAccent);
+    status("LockedPanel", "LOCKED", kMuted);
+    row->gameObject().AddComponent<LevelUI>();
+    row->gameObject().SetActive(false);
+    return &row->gameObject();
+}
+
+// A dimmed full-screen end panel with a card, a title and one button.
+void BuildEndPanel(Transform* hud, const char* name, const std::string& title, Color color, const char* action) {
+    RectTransform* screen = Fill(name, hud);
+    Panel(screen, kDim);
+    RectTransform* card = Place("Card", screen, {0.5f, 0.5f}, {900, 700});
+    Panel(card, kPanel, 70);
+    Label(Place("Title", card, {0.5f, 1.0f}, {800, 160}, {0, -170}), title, 100, color);
+    PillButton("Button", card, {0.5f, 0.0f}, {620, 170}, {0, 170}, action, color);
+}
+
+void BuildMoneyCounter(Transform* hud) {
+    RectTransform* pill = Place("CurrencyUI", hud, {0.0f, 1.0f}, {430, 130}, {265, kTopRow});
+    Panel(pill, kInk.WithAlpha(0.85f), 65);
+    RectTransform* icon = Place("Icon", pill, {0.0f, 0.5f}, {110, 110}, {65, 0});
+    Circle(icon, kGold);
+    Label(Fill("Dollar", icon), "$", 70, Color::Hex(0x8A5A00));
+    RectTransform* amount = Place("PlayerMoney", pill, {0.0f, 0.5f}, {290, 110}, {270, 0});
+    Label(amount, "", 72)->alignment = Alignment::MiddleLeft;
+
+    RectTransform* burst = Fill("MoneyIconGroup", pill);
+    auto* group = burst->gameObject().AddComponent<MoneyIconGroup>();
+    group->target = icon;
+    const Vec2 slots[] = {{-0.1f, -2.0f}, {0.9f, -3.2f}, {1.8f, -1.5f}, {0.3f, -4.5f}, {1.4f, -5.5f}, {0.0f, -7.0f}};
+    for (Vec2 slot : slots) {
+        RectTransform* place = Place("Slot", burst, {0.5f, 0.5f}, {110, 110}, slot * 300.0f);
+        place->gameObject().AddComponent<MoneyIconAnimations>();
+        place->gameObject().SetActive(false);
+    }
+    auto* counter = pill->gameObject().AddComponent<CurrencyUI>();
+    counter->target = icon;
+}
+
+void BuildTapToStart(Transform* hud) {
+    RectTransform* overlay = Fill("FullscreenTapToStart", hud);
+    RectTransform* hint = Place("Hint", overlay, {0.5f, 0.3f}, {760, 190});
+    Panel(hint, kInk.WithAlpha(0.8f), 95)->raycastTarget = false;
+    Label(Fill("Label", hint), "TAP TO START", 88);
+}
+
+void BuildDragToMove(Transform* hud) {
+    RectTransform* panel = Fill("FullscreenDragToMove", hud);
+    Panel(panel, Color::clear());
+    RectTransform* hint = Place("Hint", panel, {0.5f, 0.3f}, {820, 190});
+    Panel(hint, kAccent, 95)->raycastTarget = false;
+    Label(Fill("Label", hint), "\u2190  DRAG TO MOVE  \u2192", 80);
+    panel->gameObject().SetActive(false);
+}
+
+void BuildJoystick(Transform* hud) {
+    RectTransform* area = Place("Variable Joystick", hud, {0.5f, 0.0f}, {1125, 1500}, {0, 750});
+    Panel(area, Color::clear());
+    auto* joystick = area->gameObject().AddComponent<Joystick>();
+    joystick->background = Place("Background", area, {0.5f, 0.5f}, {380, 380});
+    Circle(joystick->background, Color::white().WithAlpha(0.35f))->raycastTarget = false;
+    joystick->handle = Place("Handle", joystick->background, {0.5f, 0.5f}, {160, 160});
+    Circle(joystick->handle, Color::white().WithAlpha(0.9f))->raycastTarget = false;
+}
+
+// A titled card standing in for a panel that later work fills; it closes with its button.
+template <typename TPanel>
+void BuildPlaceholder(Transform* parent, const char* name, const std::string& title) {
+    RectTransform* screen = Fill(name, parent);
+    Panel(screen, kDim);
+    RectTransform* card = Place("Card", screen, {0.5f, 0.5f}, {900, 800});
+    Panel(card, kPanel, 70);
+    Label(Place("Title", card, {0.5f, 1.0f}, {800, 150}, {0, -150}), title, 96, kInk);
+    Label(Place("Note", card, {0.5f, 0.5f}, {760, 120}), "Coming soon", 64, kMuted, false);
+    auto* panel = screen->gameObject().AddComponent<TPanel>();
+    PillButton("Close", card, {0.5f, 0.0f}, {480, 150}, {0, 150}, "CLOSE", kAccent)->onClick.Add([panel] {
+        panel->Hide();
+    });
+    screen->gameObject().SetActive(false);
+}
+
+// The tutorial's drag hint: a bubble over the drag-to-move panel that never takes its touches.
+void BuildFtueHint(Transform* parent) {
+    RectTransform* bubble = Place("FtueUI", parent, {0.5f, 0.45f}, {760, 150});
+    Panel(bubble, Color::white().WithAlpha(0.9f), 75)->raycastTarget = false;
+    Label(Fill("Label", bubble), "Drag to steer the stack", 62, kInk);
+    bubble->gameObject().AddComponent<FtuePlaceholder>();
+    bubble->gameObject().SetActive(false);
+}
+
+void BuildStoreButton(Transform* hud, UIManager* manager) {
+    Button* store = PillButton("StoreButton", hud, {1.0f, 1.0f}, {300, 130}, {-200, kTopRow}, "STORE", kAccent);
+    store->onClick.Add([manager] {
+        if (IStoreSystem* system = manager->StoreSystem()) system->Open();
+    });
+    RectTransform* badge = Place("Badge", &store->transform(), {1.0f, 1.0f}, {70, 70}, {-15, -10});
+    Circle(badge, kBad)->raycastTarget = false;
+    Label(Fill("Mark", badge), "!", 50);
+    badge->gameObject().AddComponent<WarningIcon>()->Play();
+}
+
+}  // namespace
+
+void RegisterHudTemplates(Templates& templates) {
+    templates.Register("MoneyIcon", BuildMoneyIcon);
+    templates.Register("TapRing", BuildTapRing);
+    templates.Register("LevelUI", BuildLevelEntry);
+}
+
+void BuildHud() {
+    // The counter fills its icon pool as it wakes, so the pools come first.
+    GameObject::Create("ObjectPooler")->AddComponent<ObjectPooler>();
+    GameObject::Create("ScreenFade")->AddComponent<OVRScreenFade>();
+
+    Canvas* canvas = MakeCanvas("UISystems", 10);
+    auto* manager = canvas->gameObject().AddComponent<UIManager>();
+    RectTransform* hud = Fill("InGameUI", &canvas->transform());
+    BuildJoystick(hud);
+    RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {420, 130}, {0, kTopRow - 170});
+    Panel(levelBar, kPanel, 65);
+    Label(Fill("Caption", levelBar), "LEVEL", 70, kInk);
+    BuildTapToStart(hud);
+    BuildDragToMove(hud);
+    BuildEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE", kGood, "CONTINUE");
+    BuildEndPanel(hud, "FullscreenFail", "LEVEL FAILED", kBad, "RETRY");
+    hud->gameObject().AddComponent<InGameUI>();
+
+    BuildMoneyCounter(hud);
+    BuildStoreButton(hud, manager);
+    BuildPlaceholder<UpgradePanelPlaceholder>(&canvas->transform(), "UpgradeUI", "UPGRADES");
+    BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
+    BuildPlaceholder<LeaderboardPlaceholder>(&canvas->transform(), "LeaderboardUI", "LEADERBOARD");
+    BuildFtueHint(&canvas->transform());
+    Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();
+}
+
+}  // namespace gy
