@@ -1,14 +1,26 @@
 #include "content/Game.h"
 
+#include <cstdlib>
+
 #include "content/BootScenes.h"
+#include "content/GameLayers.h"
+#include "content/ItemTemplates.h"
+#include "content/YardScene.h"
 #include "frame/GameSettings.h"
 #include "platform/scene/Engine.h"
 
 namespace gy {
 
-void RegisterGame(Engine& engine) { RegisterScenes(engine.sceneManager()); }
+void RegisterGame(Engine& engine) {
+    RegisterScenes(engine.sceneManager());
+    GameLayers::Define();
+    RegisterItemTemplates(engine.templates());
+    RegisterYardScenes(engine.sceneManager());
+}
 
 std::string FirstSceneName() {
+    // GEARYARD_SCENE=YardScene opens one registered scene straight away (for screenshots and quick looks).
+    if (const char* chosen = std::getenv("GEARYARD_SCENE"); chosen && SceneManager::Get().IsRegistered(chosen)) return chosen;
     const SceneLoadSettingsSO* settings = GameSettings::SelectedSceneLoadSettings();
     return settings ? settings->splashScene.Name() : std::string{};
 }

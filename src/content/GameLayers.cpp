@@ -1,0 +1,12 @@
+#include "content/GameLayers.h"
+
+#include "platform/physics/PhysicsLayers.h"
+
+namespace gy {
+
+void GameLayers::Define() {
+    PhysicsLayers::Define(ConveyorItem, "ConveyorItem");
+    PhysicsLayers::Define(Player, "Player");
+}
+
+}  // namespace gy
