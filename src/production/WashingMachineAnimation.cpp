@@ -2,7 +2,7 @@
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/scene/Transform.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "production/CargoMaterialSlots.h"
 

@@ -42,6 +42,7 @@ struct LineOptions {
     int parkingPoints = 9;
     std::string id = "blue";
     int levelId = 1;
+    Vec3 origin;  // lines of one test stand apart so their triggers never meet
 };
 
 // A real line along +Z: manager, factory, path, one belt, machines with trigger boxes, drop zone, parking
@@ -68,6 +69,7 @@ protected:
         BuildBatch batch;
         TestLine line;
         GameObject* root = GameObject::Create("Line");
+        root->transform().SetPosition(options.origin);
         line.manager = GameObject::Create("ConveyorMachineManager")->AddComponent<ConveyorMachineManager>();
         line.manager->conveyorMaterials.push_back({CargoType::BLUE, Material::Create("blue", Color::blue())});
         line.factory = root->AddComponent<ConveyorMachineFactory>();
@@ -77,7 +79,7 @@ protected:
         auto* path = GameObject::Create("Path", &root->transform())->AddComponent<SinglePath>();
         for (int i = 0; i < options.nodeCount; ++i) {
             GameObject* node = GameObject::Create("Node", &path->transform());
-            node->transform().SetPosition({0.0f, 0.0f, options.nodeSpacing * static_cast<float>(i)});
+            node->transform().SetLocalPosition({0.0f, 0.0f, options.nodeSpacing * static_cast<float>(i)});
             path->nodes.push_back(&node->transform());
         }
         line.nodes = path->nodes;
@@ -94,7 +96,7 @@ protected:
         line.controller->conveyorBelts = {line.belt};
 
         GameObject* zoneObject = GameObject::Create("DropZone", &root->transform());
-        zoneObject->transform().SetPosition({-3.0f, 0.0f, -2.0f});
+        zoneObject->transform().SetLocalPosition({-3.0f, 0.0f, -2.0f});
         line.zone = zoneObject->AddComponent<DropZone>();
         line.zone->basePlaces = {&zoneObject->transform()};
         line.controller->targetDropZone = line.zone;
@@ -103,14 +105,14 @@ protected:
         line.parking = parkingObject->AddComponent<ParkingArea>();
         for (int i = 0; i < options.parkingPoints; ++i) {
             GameObject* point = GameObject::Create("ParkPoint", &parkingObject->transform());
-            point->transform().SetPosition({6.0f + 1.5f * static_cast<float>(i), 0.0f, 0.0f});
+            point->transform().SetLocalPosition({6.0f + 1.5f * static_cast<float>(i), 0.0f, 0.0f});
             line.parking->parkPoints.push_back(point->AddComponent<ParkPoint>());
         }
         line.controller->parkingArea = line.parking;
 
         for (std::size_t m = 0; m < options.machines.size(); ++m) {
             GameObject* machineObject = GameObject::Create("Machine", &root->transform());
-            machineObject->transform().SetPosition({0.0f, 0.0f, 1.0f + static_cast<float>(m)});
+            machineObject->transform().SetLocalPosition({0.0f, 0.0f, 1.0f + static_cast<float>(m)});
             machineObject->AddComponent<BoxCollider>()->SetSize({1.0f, 1.0f, 0.2f});
             machineObject->GetComponent<BoxCollider>()->SetTrigger(true);
             auto* machine = machineObject->AddComponent<ProcessMachine>();
