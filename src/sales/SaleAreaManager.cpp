@@ -1,0 +1,60 @@
+#include "sales/SaleAreaManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/scene/Transform.h"
+#include "production/DropZone.h"
+#include "progression/SaleAreaUtilities.h"
+#include "sales/IAreaUpgradePrompt.h"
+#include "sales/SaleArea.h"
+#include "sales/SaleMan.h"
+
+namespace gy {
+
+void SaleAreaManager::Awake() {
+    for (const SaleAreaData& entry : saleData) {
+        if (entry.TargetRef) entry.TargetRef->SetSpeed(SaleAreaUtilities::GetSaleSpeedStage(entry.id));
+    }
+}
+
+IAreaUpgradePrompt* SaleAreaManager::Prompt() const {
+    if (!saleAreaUpgradePrompt) Log::Debug("SaleAreaUpgradePrompt missing !");
+    return saleAreaUpgradePrompt;
+}
+
+void SaleAreaManager::OpenPrompt(SaleArea* targetRef) {
+    IAreaUpgradePrompt* prompt = Prompt();
+    if (!prompt) return;
+    prompt->SetupPrompt(GetID(targetRef), targetRef->LevelId);
+    prompt->Open();
+}
+
+void SaleAreaManager::ClosePrompt() {
+    if (IAreaUpgradePrompt* prompt = Prompt()) prompt->Close();
+}
+
+std::string SaleAreaManager::GetID(const SaleArea* targetRef) const {
+    for (const SaleAreaData& entry : saleData) {
+        if (entry.TargetRef == targetRef) return entry.id;
+    }
+    return {};
+}
+
+SaleArea* SaleAreaManager::GetMachineRef(const std::string& id) const {
+    for (const SaleAreaData& entry : saleData) {
+        if (entry.id == id) return entry.TargetRef;
+    }
+    return nullptr;
+}
+
+Transform* SaleAreaManager::GetSaleAreaDropZoneTransform(CargoType type) const {
+    for (const SaleAreaData& entry : saleData) {
+        if (entry.TargetRef && entry.TargetRef->cargoType == type && entry.TargetRef->dropZone) {
+            return &entry.TargetRef->dropZone->transform();
+        }
+    }
+    return nullptr;
+}
+
+CargoType SaleAreaManager::GetCargoTypeFromSaleArea(const SaleArea& saleArea) const { return saleArea.cargoType; }
+
+}  // namespace gy

@@ -1,0 +1,119 @@
+#include "sales/ShowroomPlaces.h"
+
+#include <algorithm>
+
+#include "carrying/ResourceItem.h"
+#include "frame/ObjectPooler.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "production/RectangleDropZone.h"
+#include "progression/ConveyorBeltUpgradeDat.h"
+#include "progression/SaleAreaData.h"
+#include "sales/ShowroomCustomer.h"
+#include "sales/WorldMoney.h"
+
+namespace gy {
+
+namespace {
+constexpr std::array<const char*, kCargoTypeCount> kCargoTypeNames{"BLUE", "GREEN", "ORANGE", "YELLOW", "RED"};
+
+std::size_t Index(ConveyorStage stage) { return static_cast<std::size_t>(stage); }
+}  // namespace
+
+void ShowroomPlaces::SetIncomeStage(ConveyorStage incomeStage) {
+    moneySpawnAmountPerCar =
+        static_cast<float>(ConveyorBeltUpgradeDat::moneySpawnAmountPerCarLevel1[Index(incomeStage)]);
+}
+
+float ShowroomPlaces::GetRequestDuration() const {
+    return SaleAreaData::carSellDuration[Index(stage)] * kSaleDurationFactor;
+}
+
+bool ShowroomPlaces::PlaceNewResources(ResourceItem* car) {
+    ThrowMoney(*car);
+    sellingCar = car;
+    SaleResources(car);
+    return true;
+}
+
+void ShowroomPlaces::ThrowMoney(const ResourceItem& car) {
+    if (!rectangleDropZone) {
+        Log::Debug("RectangleDropZone missing !");
+        return;
+    }
+    ObjectPooler* pooler = ObjectPooler::Instance();
+    Transform* poolParent = pooler ? &pooler->transform() : nullptr;
+    // Asked once per car: a car that starts below the limit puts all its piles on the grid.
+    const bool hasRoom = rectangleDropZone->CanGetPosition();
+    RectangleDropZone* grid = rectangleDropZone;
+    for (int i = 0; static_cast<float>(i) < moneySpawnAmountPerCar; ++i) {
+        const auto [place, forward] = grid->GetPositionAndRotation();
+        WorldMoney* pile =
+            WorldMoney::SpawnMoneyWithJump(moneyId, poolParent, !hasRoom, car.transform().position(), place, forward);
+        if (!pile || !hasRoom) continue;
+        grid->IncreaseCount();
+        pile->OnPicked = [grid] { grid->DecreaseCount(); };
+    }
+}
+
+void ShowroomPlaces::SetPathCoordinates() {
+    for (std::size_t i = 0; i < pathCoordinates.size(); ++i) pathCoordinates[i] = carPath[i]->position();
+    for (std::size_t i = 0; i < selledCarPathCoordinates.size(); ++i) {
+        selledCarPathCoordinates[i] = selledCarPath[i]->position();
+    }
+}
+
+void ShowroomPlaces::SaleResources(ResourceItem* car) {
+    SetPathCoordinates();
+    car->SetShowRoom();
+    const float duration = GetRequestDuration();
+    Transform& moving = car->transform();
+    TweenScale(moving, kSoldScale, duration);
+    TweenPath(moving, std::vector<Vec3>(pathCoordinates.begin(), pathCoordinates.end()), kPathShareOfSale * duration)
+        .SetLookAt(kPathLookAhead)
+        .OnUpdate([&moving] {
+            const Vec3 angles = moving.eulerAngles();
+            moving.SetEulerAngles({angles.x, angles.y, 0.0f});
+        })
+        .OnComplete([this, &moving] { GetNextCustomerOnLine(&moving); });
+}
+
+ShowroomCustomer* ShowroomPlaces::TakeCustomer(Vec3 position, Transform* parent) const {
+    ObjectPooler* pooler = ObjectPooler::Instance();
+    GameObject* object = !pooler ? nullptr : parent ? pooler->Spawn(customerTag_, position, parent)
+                                                    : pooler->Spawn(customerTag_, position);
+    ShowroomCustomer* customer = object ? object->GetComponent<ShowroomCustomer>() : nullptr;
+    if (!customer) Log::Debug("{} missing !", customerTag_);
+    return customer;
+}
+
+void ShowroomPlaces::SpawnStartCustomers() {
+    customerTag_ = std::string(kCustomerTagPrefix) + kCargoTypeNames[static_cast<std::size_t>(cargoType)];
+    for (Transform* slot : customerSlots) {
+        ShowroomCustomer* customer = TakeCustomer(slot->position(), nullptr);
+        if (!customer) continue;
+        customer->transform().LookAt(slot->position() + slot->forward());
+        showroomCustomers.push_back(customer);
+    }
+}
+
+void ShowroomPlaces::GetNextCustomerOnLine(Transform* soldCar) {
+    if (showroomCustomers.empty()) {
+        // Nobody to drive it away: the sale still ends.
+        Destroy(&soldCar->gameObject());
+        return;
+    }
+    ShowroomCustomer* buyer = showroomCustomers.front();
+    showroomCustomers.erase(showroomCustomers.begin());
+    buyer->BuyCar(soldCar, selledCarPathCoordinates);
+    if (!customerSlots.empty()) {
+        if (ShowroomCustomer* newcomer = TakeCustomer(customerSlots.back()->position(), &transform())) {
+            showroomCustomers.push_back(newcomer);
+        }
+    }
+    const std::size_t waiting = std::min(showroomCustomers.size(), customerSlots.size());
+    for (std::size_t i = 0; i < waiting; ++i) showroomCustomers[i]->GoNewLinePosition(customerSlots[i]);
+}
+
+}  // namespace gy
