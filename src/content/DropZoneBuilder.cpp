@@ -1,0 +1,78 @@
+#include "content/DropZoneBuilder.h"
+
+#include <string>
+
+#include "content/FloorPadBuilder.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "production/DropZone.h"
+
+namespace gy {
+
+namespace {
+constexpr float kTriggerSide = 4.0f;
+constexpr float kPadSide = 380.0f;  // canvas units
+constexpr int kSpotsPerRow = 3;
+constexpr float kSpotSpacing = 1.0f;
+constexpr float kIconSide = 70.0f;
+constexpr float kLayerHeight = 0.9f;  // a box of the item template stands 0.84 high
+
+const char* ColourName(CargoType type) {
+    switch (type) {
+        case CargoType::BLUE: return "BLUE";
+        case CargoType::GREEN: return "GREEN";
+        case CargoType::ORANGE: return "ORANGE";
+        case CargoType::YELLOW: return "YELLOW";
+        case CargoType::RED: return "RED";
+    }
+    return "?";
+}
+
+void AddBaseSpots(DropZone& zone) {
+    const float first = -kSpotSpacing * static_cast<float>(kSpotsPerRow - 1) * 0.5f;
+    for (int row = 0; row < kSpotsPerRow; ++row) {
+        for (int column = 0; column < kSpotsPerRow; ++column) {
+            GameObject* spot = GameObject::Create("Spot", &zone.transform());
+            spot->transform().SetLocalPosition(
+                {first + kSpotSpacing * static_cast<float>(column), 0.0f, first + kSpotSpacing * static_cast<float>(row)});
+            zone.basePlaces.push_back(&spot->transform());
+        }
+    }
+}
+
+// One rounded colour tile per cargo kind at the pad's near edge; SetType shows the zone's own.
+void AddIcons(DropZone& zone, const FloorPad& pad) {
+    const Vec2 at{0.0f, -kPadSide * 0.5f - kIconSide};
+    for (int type = 0; type < kCargoTypeCount; ++type) {
+        const auto colour = static_cast<CargoType>(type);
+        Image* tile = pad.AddImage(std::string("Icon ") + ColourName(colour), at, {kIconSide, kIconSide}, GetColor(colour));
+        tile->shape = Image::Shape::RoundedRectangle;
+        tile->cornerRadius = kIconSide * 0.2f;
+        zone.icons.push_back(&tile->gameObject());
+    }
+}
+}  // namespace
+
+DropZone* BuildDropZone(Transform* parent, Vec3 position, CargoType type, bool takesCars) {
+    GameObject* go = GameObject::Create(std::string("DropZone ") + ColourName(type), parent);
+    go->transform().SetPosition(position);
+    auto* trigger = go->AddComponent<BoxCollider>();
+    trigger->SetSize({kTriggerSide, 1.0f, kTriggerSide});
+    trigger->SetTrigger(true);
+
+    auto* zone = go->AddComponent<DropZone>();
+    zone->IsProduced = takesCars;
+    zone->yOffset = kLayerHeight;
+    zone->addOwnContainer = !takesCars;
+    const FloorPad pad = FloorPad::Build("Pad", go->transform(), {kPadSide, kPadSide}, Color::white());
+    zone->outline = pad.outline;
+    zone->fillImage = pad.fill;
+    pad.AddLabel(takesCars ? "SELL CARS" : "DROP BOXES", {0.0f, kPadSide * 0.5f + 40.0f}, 48.0f);
+    AddIcons(*zone, pad);
+    AddBaseSpots(*zone);
+    zone->SetType(type);
+    return zone;
+}
+
+}  // namespace gy
