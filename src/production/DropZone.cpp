@@ -1,5 +1,7 @@
 #include "production/DropZone.h"
 
+#include <algorithm>
+
 #include "carrying/ICollector.h"
 #include "carrying/ICollectorAgent.h"
 #include "carrying/IdleGameSwitcher.h"
@@ -82,6 +84,8 @@ void DropZone::ResetTimer() {
     SetFill(0.0f);
 }
 
+void DropZone::Awake() { agentCors.reserve(kUsualAgentsInside); }
+
 void DropZone::Update() {
     if (!isActive || !isPlayerInside) return;
     SetFill(playerWaitTime > 0.0f ? playerWaitElapsedTime / playerWaitTime : 1.0f);
@@ -102,8 +106,8 @@ void DropZone::OnTriggerEnter(Collider& other) {
         isPlayerInside = true;
         ResetTimer();
     }
-    if (auto* agent = body->GetComponent<ICollectorAgent>(); agent && !agentCors.contains(agent)) {
-        agentCors.emplace(agent, StartCoroutine(PullFromAgent(agent, dynamic_cast<Component*>(agent))));
+    if (auto* agent = body->GetComponent<ICollectorAgent>(); agent && FindAgent(agent) == agentCors.end()) {
+        agentCors.push_back({agent, StartCoroutine(PullFromAgent(agent, dynamic_cast<Component*>(agent)))});
     }
 }
 
@@ -115,8 +119,8 @@ void DropZone::OnTriggerExit(Collider& other) {
         ResetTimer();
     }
     if (auto* agent = body->GetComponent<ICollectorAgent>()) {
-        if (auto found = agentCors.find(agent); found != agentCors.end()) {
-            StopCoroutine(found->second);
+        if (auto found = FindAgent(agent); found != agentCors.end()) {
+            StopCoroutine(found->routine);
             agentCors.erase(found);
         }
     }
@@ -160,6 +164,10 @@ void DropZone::AddItem(ResourceItem* item) {
         resourceItems.push_back(item);
     }
     if (OnItemCollected.HasSubscribers()) OnItemCollected.Raise(item);
+}
+
+std::vector<DropZone::AgentRoutine>::iterator DropZone::FindAgent(const ICollectorAgent* agent) {
+    return std::find_if(agentCors.begin(), agentCors.end(), [agent](const AgentRoutine& entry) { return entry.agent == agent; });
 }
 
 bool DropZone::HasRoom() const { return static_cast<int>(resourceItems.size()) <= dropZoneMaxCount; }

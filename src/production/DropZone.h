@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 #include "carrying/CargoType.h"
@@ -29,6 +29,7 @@ public:
     static inline int dropZoneMaxCount = 80;
     static constexpr float kMoveDuration = 0.4f;
     static constexpr float kSettleDuration = 0.3f;  // scale and turn into place, and SetBoxesPosition's move
+    static constexpr std::size_t kUsualAgentsInside = 8;
 
     bool isPlayerInside = false;
     bool IsProduced = false;  // pull finished cars instead of raw boxes
@@ -43,7 +44,12 @@ public:
     float moneySpendWaitTime = 0.0f;  // since the last pull from the player
     bool isActive = true;
     std::vector<ResourceItem*> resourceItems;  // oldest first
-    std::unordered_map<ICollectorAgent*, Coroutine> agentCors;
+    // One pulling routine per worker inside; kept flat and reserved so a worker's arrival allocates nothing.
+    struct AgentRoutine {
+        ICollectorAgent* agent;
+        Coroutine routine;
+    };
+    std::vector<AgentRoutine> agentCors;
     CargoType currentType = CargoType::BLUE;
     Signal<ResourceItem*> OnItemCollected;
     bool addOwnContainer = true;
@@ -56,6 +62,7 @@ public:
     void SetBoxesPosition(bool isAnim);
     void ResetTimer();
 
+    void Awake() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -68,6 +75,7 @@ private:
     ResourceItem* TakeFrom(ResourceContainer& stack) const;
     void AddItem(ResourceItem* item);
     bool HasRoom() const;
+    std::vector<AgentRoutine>::iterator FindAgent(const ICollectorAgent* agent);
     Quat ZoneRotation() const;
     void SetFill(float amount);
 };
