@@ -1,6 +1,5 @@
 #include "carrying/PlayerInsideTrigger.h"
 
-#include "carrying/ICameraPriorityController.h"
 #include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
 #include "carrying/PlayerJoystickMovement.h"
@@ -8,18 +7,14 @@
 #include "platform/physics/Collider.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Image.h"
+#include "ui/CameraPriortyController.h"
 
 namespace gy {
 
 namespace {
-ICameraPriorityController* CameraController() {
-    return Engine::Current().FindFirstObjectOfType<ICameraPriorityController>();
-}
-
 bool PlayerIsMoving() {
     Player* player = Player::Instance();
     PlayerJoystickMovement* movement = player ? player->IdleGame()->PlayerMovement() : nullptr;
@@ -86,7 +81,7 @@ bool PlayerInsideTrigger::IsPlayer(const Collider& other) {
 
 void PlayerInsideTrigger::CompleteWait() {
     if (targetCamera) {
-        if (ICameraPriorityController* controller = CameraController()) controller->AssingNewCamera(targetCamera);
+        if (CameraPriortyController* controller = CameraPriortyController::Instance()) controller->AssingNewCamera(targetCamera);
     }
     if (sendEventOnTriggered) {
         Analytics::Current().CustomEvent(eventId + "_CameraSwitched", PlayerPrefKeys::CurrentLevel(), {});
@@ -96,7 +91,7 @@ void PlayerInsideTrigger::CompleteWait() {
 
 void PlayerInsideTrigger::ReleaseCamera() {
     if (!cameraTrigger || !targetCamera) return;
-    if (ICameraPriorityController* controller = CameraController()) controller->ReleaseNewCamera(targetCamera);
+    if (CameraPriortyController* controller = CameraPriortyController::Instance()) controller->ReleaseNewCamera(targetCamera);
 }
 
 void PlayerInsideTrigger::SetFill(float amount) {

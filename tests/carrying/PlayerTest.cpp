@@ -1,4 +1,3 @@
-#include <functional>
 #include <vector>
 
 #include "CarryingScene.h"
@@ -7,6 +6,7 @@
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/PlayerStateCollision.h"
 #include "progression/PlayerUtilities.h"
+#include "ui/OVRScreenFade.h"
 
 namespace gy::test {
 namespace {
@@ -162,18 +162,15 @@ TEST_F(ZoneTest, WaitPausesWhileMovingAndCompletesOncePerVisit) {
     EXPECT_EQ(exited, 1) << "no exit notification for a visit that never completed";
 }
 
-// The runner's gate as the player's side sees it: it holds the switch open until told to finish it.
-class HeldGate : public Component, public IRunnerGate {
+// The runner's side of the gate: notes in which mode the player was at each of its steps.
+class RecordingGate : public Component, public IRunnerGate {
 public:
-    void TakePlayerIntoRun(std::function<void()> entered) override {
-        ++switches;
-        finish = std::move(entered);
-    }
-    int switches = 0;
-    std::function<void()> finish;
+    void EnterGate() override { steps.push_back(Player::Instance()->CurrentState()); }
+    void PlacePlayerAtRunStart(Player& player) override { steps.push_back(player.CurrentState()); }
+    std::vector<PlayerState> steps;
 };
 
-TEST_F(PlayerTest, RunnerGateSwitchesOnlyAnEmptyHandedIdlePlayerAndOnlyOnceAtATime) {
+TEST_F(PlayerTest, RunnerGateSwitchesOnlyAnEmptyHandedIdlePlayerOnceAtATimeBehindTheFade) {
     PlayerRig rig = MakePlayer();
     auto* collision = rig.player->gameObject().AddComponent<PlayerStateCollision>();
     GameObject* fence = GameObject::Create("Fence");
@@ -181,29 +178,34 @@ TEST_F(PlayerTest, RunnerGateSwitchesOnlyAnEmptyHandedIdlePlayerAndOnlyOnceAtATi
     idleCollider->col = fence->AddComponent<BoxCollider>();
     idleCollider->cones = &GameObject::Create("Cones", &fence->transform())->transform();
     collision->_idleCollider = idleCollider;
+    auto* fade = GameObject::Create("Fade")->AddComponent<OVRScreenFade>();
     GameObject* gateObject = GameObject::Create("Gate");
     auto* gateCollider = gateObject->AddComponent<BoxCollider>();
-    auto* gate = gateObject->AddComponent<HeldGate>();
+    auto* gate = gateObject->AddComponent<RecordingGate>();
 
     rig.stack->AddResourceItem(1, CargoType::BLUE);
     collision->OnTriggerEnter(*gateCollider);
-    EXPECT_EQ(gate->switches, 0) << "the player must unload first";
+    EXPECT_FALSE(collision->isFade) << "the player must unload first";
     rig.stack->PopCargo(CargoType::BLUE, false);
-
     rig.player->SetState(PlayerState::Runner);
     collision->OnTriggerEnter(*gateCollider);
-    EXPECT_EQ(gate->switches, 0) << "already in a run";
+    EXPECT_FALSE(collision->isFade) << "already in a run";
     rig.player->SetState(PlayerState::Idle);
 
     collision->OnTriggerEnter(*gateCollider);
-    collision->OnTriggerEnter(*gateCollider);
-    EXPECT_EQ(gate->switches, 1) << "a second touch during the fade starts nothing";
+    Advance(1.0f);
+    collision->OnTriggerEnter(*gateCollider);  // touched again while the screen darkens
     EXPECT_TRUE(collision->isFade);
+    EXPECT_TRUE(gate->steps.empty()) << "nothing moves before the screen is dark";
+    Advance(1.2f);
 
-    gate->finish();
+    EXPECT_EQ(gate->steps, (std::vector{PlayerState::Idle, PlayerState::Runner})) << "one switch, the gate entered first";
+    EXPECT_EQ(rig.player->CurrentState(), PlayerState::Runner);
     EXPECT_FALSE(collision->isFade);
     EXPECT_FALSE(idleCollider->col->enabled());
     EXPECT_FLOAT_EQ(idleCollider->cones->localPosition().y, IdleCollider::kConesLoweredHeight);
+    EXPECT_TRUE(fade->isFading) << "and the screen fades back in";
+
     idleCollider->SetActive(true);
     Advance(0.6f);
     EXPECT_TRUE(idleCollider->col->enabled());
