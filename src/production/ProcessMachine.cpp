@@ -42,9 +42,14 @@ void ProcessMachine::OnDestroy() {
     Timer::StopTimer(IdleAnimationTimerId());
 }
 
+ResourceItem* ProcessMachine::ItemOf(const Collider& other) {
+    // Items carried by a body are found on it; a body-less item (moved by code alone) owns its collider.
+    if (Rigidbody* body = other.attachedRigidbody()) return body->GetComponent<ResourceItem>();
+    return other.GetComponentInParent<ResourceItem>();
+}
+
 void ProcessMachine::OnTriggerEnter(Collider& other) {
-    Rigidbody* body = other.attachedRigidbody();
-    ResourceItem* item = body ? body->GetComponent<ResourceItem>() : nullptr;
+    ResourceItem* item = ItemOf(other);
     if (!item || item == currentResourcesItem) return;
     currentResourcesItem = item;
     if (IMachineAnimation* animation = MachineAnimation()) animation->DoAnimation();

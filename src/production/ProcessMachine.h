@@ -43,6 +43,7 @@ private:
         Ref<ResourceItem> item;
         float timeLeft;
     };
+    static ResourceItem* ItemOf(const Collider& other);
     std::string IdleAnimationTimerId() const;
     void AdvanceModel(ResourceItem& item) const;
     void ReleaseFinishedHolds();

@@ -134,16 +134,16 @@ protected:
         return line;
     }
 
-    // A box as the item template makes it: a kinematic body, the belt collider on a child, a model with a
-    // cube, body, painted body, two wheels and a stretchable part per colour.
-    ResourceItem* MakeItem(Vec3 position = {}) {
+    // A box: a kinematic body (unless told otherwise), the belt collider on a child, a model with a cube,
+    // body, painted body, two wheels and a stretchable part per colour.
+    ResourceItem* MakeItem(Vec3 position = {}, bool withBody = true) {
         GameObject* root;
         ResourceItem* item;
         {
             BuildBatch batch;
             root = GameObject::Create("Item");
             root->transform().SetPosition(position);
-            root->AddComponent<Rigidbody>()->SetKinematic(true);
+            if (withBody) root->AddComponent<Rigidbody>()->SetKinematic(true);
             item = root->AddComponent<ResourceItem>();
             GameObject* colliderObject = GameObject::Create("Collider", &root->transform());
             colliderObject->SetLayer(kItemLayer);

@@ -7,6 +7,7 @@
 #include "frame/Timer.h"
 #include "platform/core/Time.h"
 #include "platform/render/MeshFactory.h"
+#include "platform/tween/TransformTweens.h"
 #include "production/PressMachineAnimation.h"
 #include "production/WashingMachineAnimation.h"
 #include "progression/ConveyorBeltUpgradeDat.h"
@@ -109,6 +110,25 @@ TEST_F(MachineTest, EachMachineAdvancesTheModelOneStageAndHoldsForTheMachineTime
         Advance(0.7f);  // the stretch runs after its own delay
         c.model(*item->cargo->vehicle);
     }
+}
+
+TEST_F(MachineTest, MachineWithItsOwnBodyProcessesBodylessItemsAndIgnoresOtherBodies) {
+    test::TestLine line = BuildLine(Machines({ProcessingMachineType::Paint}));
+    {
+        test::BuildBatch batch;
+        // Triggers meet only where one side has a body: a machine with one sees items that have none.
+        line.machines[0]->gameObject().AddComponent<Rigidbody>()->SetKinematic(true);
+        GameObject* stranger = GameObject::Create("Stranger");
+        stranger->transform().SetPosition({0.0f, 0.0f, 3.0f});
+        stranger->AddComponent<Rigidbody>();
+        stranger->AddComponent<BoxCollider>();
+        TweenMove(stranger->transform(), {0.0f, 0.0f, -1.0f}, 0.5f);
+    }
+    Advance(0.6f);
+    EXPECT_EQ(line.machines[0]->currentResourcesItem, nullptr);
+    ResourceItem* item = MakeItem({}, false);
+    EXPECT_NEAR(RideThroughFirstMachine(line, item), 0.6f, 1.5f * kFrame);
+    EXPECT_TRUE(item->cargo->vehicle->paintedVehicle->activeSelf());
 }
 
 TEST_F(MachineTest, MachineThatDoesNotLockChangesTheModelButNeverStopsTheItem) {
