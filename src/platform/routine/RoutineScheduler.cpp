@@ -7,6 +7,10 @@
 
 namespace gy {
 
+namespace {
+constexpr double kWaitTolerance = 1e-4;
+}
+
 RoutineScheduler& RoutineScheduler::Get() { return Engine::Current().System<RoutineScheduler>(); }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -125,8 +129,9 @@ bool RoutineScheduler::IsReady(const Slot& slot) const {
     switch (slot.wait.kind) {
         case RoutineWait::Kind::None:
         case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameTime: return Time::time() >= slot.wait.until;
-        case RoutineWait::Kind::RealTime: return Time::unscaledTime() >= slot.wait.until;
+        // A hair of tolerance: summed frame times drift, and a 0.1 s wait at 60 fps should take 6 frames, not 7.
+        case RoutineWait::Kind::GameTime: return Time::time() + kWaitTolerance >= slot.wait.until;
+        case RoutineWait::Kind::RealTime: return Time::unscaledTime() + kWaitTolerance >= slot.wait.until;
         case RoutineWait::Kind::Condition: return slot.wait.condition(slot.wait.context);
         case RoutineWait::Kind::Routine: return !IsRunning(slot.wait.routine);
     }
