@@ -7,8 +7,11 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/Autopilot.h"
 #include "app/Report.h"
+#include "carrying/Player.h"
 #include "content/Game.h"
+#include "platform/scene/GameObject.h"
 #include "frame/GameEconomy.h"
 #include "frame/PlayerPrefKeys.h"
 #include "platform/core/Log.h"
@@ -131,6 +134,14 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
         std::fprintf(stderr, "gearyard: no first scene to open; see the error above\n");
         return 1;
     }
+    Autopilot::Figures botFigures;
+    if (options.bot) {
+        // The autopilot joins every level scene that has a player to drive.
+        engine.sceneManager().sceneLoaded.Add([&botFigures](Scene&, LoadSceneMode) {
+            if (!Player::Instance()) return;
+            GameObject::Create("Autopilot")->AddComponent<Autopilot>()->figures = &botFigures;
+        });
+    }
     engine.sceneManager().LoadScene(firstScene);
     int exitCode = 0;
     if (!options.screenshotPath.empty()) {
@@ -145,6 +156,12 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
         RunHeadless(engine, options);
     }
     figures = RunFigures(engine);
+    if (options.bot) {
+        figures["moneyEarned"] = botFigures.moneyEarned;
+        figures["boxesDelivered"] = botFigures.boxesDelivered;
+        figures["carsProduced"] = botFigures.carsProduced;
+        figures["carsSold"] = botFigures.carsSold;
+    }
     return exitCode;
 }
 

@@ -1,5 +1,6 @@
 #include "content/BootScenes.h"
 
+#include "content/FactoryScene.h"
 #include "content/HudBuilder.h"
 #include "content/LevelSelectScene.h"
 #include "content/LoadingScene.h"
@@ -28,11 +29,6 @@ void BuildSplashScene(Scene&) {
 
 void BuildLoadingScene(Scene&) { BuildLoadingScreen(); }
 
-void BuildPlaceholderScene(Scene& scene) {
-    GameObject::Create(scene.name() + " Root");
-    BuildHud();
-}
-
 void RegisterScenes(SceneManager& scenes) {
     const SceneLoadSettingsSO* settings = GameSettings::SelectedSceneLoadSettings();
     if (!settings) return;
@@ -42,7 +38,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register(settings->loadingScene.Name(), BuildLoadingScene);
     scenes.Register(settings->levelSelectScene.Name(), [](Scene&) { BuildLevelSelectScene(); });
     for (const auto* list : {&settings->tutorialScenes, &settings->gameSceneList, &settings->otherScenes}) {
-        for (const SceneReference& reference : *list) scenes.Register(reference.Name(), BuildPlaceholderScene);
+        for (const SceneReference& reference : *list) scenes.Register(reference.Name(), BuildFactoryScene);
     }
 }
 

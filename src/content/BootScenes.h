@@ -8,10 +8,9 @@ class Scene;
 class SceneManager;
 
 // The scenes of start-up: the first scene with the persistent managers and the splash, the loading scene,
-// and stand-in level scenes for every other scene the "GameSettings" asset names.
+// the level select, and the factory for every level scene the "GameSettings" asset names.
 void BuildSplashScene(Scene& scene);
 void BuildLoadingScene(Scene& scene);
-void BuildPlaceholderScene(Scene& scene);
 
 // Registers a builder for each scene named in "GameSettings"; with that asset missing, only its error line.
 void RegisterScenes(SceneManager& scenes);

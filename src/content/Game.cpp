@@ -5,6 +5,7 @@
 #include "content/BootScenes.h"
 #include "content/GameLayers.h"
 #include "content/ItemTemplates.h"
+#include "content/MoneyTemplateBuilder.h"
 #include "content/YardScene.h"
 #include "frame/GameSettings.h"
 #include "platform/scene/Engine.h"
@@ -15,6 +16,7 @@ void RegisterGame(Engine& engine) {
     RegisterScenes(engine.sceneManager());
     GameLayers::Define();
     RegisterItemTemplates(engine.templates());
+    MoneyTemplates::Register(engine.templates());
     RegisterYardScenes(engine.sceneManager());
 }
 

@@ -7,6 +7,7 @@ namespace gy {
 void GameLayers::Define() {
     PhysicsLayers::Define(ConveyorItem, "ConveyorItem");
     PhysicsLayers::Define(Player, "Player");
+    PhysicsLayers::Define(Money, "Money");
 }
 
 }  // namespace gy

@@ -43,6 +43,7 @@ bool ParkingArea::TryAddCar(ResourceItem* item) {
         }
     }
     AddNewCar(item);
+    if (OnCarParked.HasSubscribers()) OnCarParked.Raise(item);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 #include "progression/ConveyorStage.h"
 
@@ -38,6 +39,8 @@ public:
 
     // False when every point in use holds a car; the line then keeps the car and asks again.
     bool TryAddCar(ResourceItem* item);
+    // Raised for every car a line parks here (what the run's figures count as produced).
+    Signal<ResourceItem*> OnCarParked;
     void AddNewCar(ResourceItem* item);
     void SetCarPosition(ResourceItem* item, int x);
     int GetCarIndex(const ResourceItem* item) const;

@@ -1,0 +1,85 @@
+#include "content/WorldKit.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace gy::world_kit {
+
+namespace {
+constexpr float kWallHeight = 1.2f;
+}
+
+GameObject* Box(const std::string& name, Transform* parent, Vec3 position, Vec3 size, std::shared_ptr<Material> material) {
+    GameObject* box = GameObject::Create(name, parent);
+    box->transform().SetLocalPosition(position);
+    box->transform().SetLocalScale(size);
+    box->AddComponent<MeshRenderer>(MeshFactory::Cube(), std::move(material));
+    return box;
+}
+
+RectTransform& MakeRect(const std::string& name, Transform* parent, Vec2 size) {
+    auto& rect = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+Image* AddImage(RectTransform& rect, Image::Shape shape, Color color) {
+    auto* image = rect.gameObject().AddComponent<Image>();
+    image->shape = shape;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+RectTransform& WorldCanvas(const std::string& name, Transform* parent, Vec2 size) {
+    RectTransform& rect = MakeRect(name, parent, size);
+    rect.SetLocalScale(Vec3::one() * kWorldPerCanvasUnit);
+    rect.gameObject().AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    return rect;
+}
+
+void BuildCameraAndLight(Color sky) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->backgroundColor = sky;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({55.0f, 30.0f, 0.0f});
+    sun->AddComponent<Light>();
+}
+
+void BuildWalledFloor(float width, float length) {
+    GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetLocalScale({width, 1.0f, length});
+    auto asphalt = Material::Create("Yard floor", Color::Hex(0x9AA3AD));
+    asphalt->pattern = MaterialPattern::Checker;
+    asphalt->patternColor = Color::Hex(0x8D96A0);
+    asphalt->textureScale = {width / 2.0f, length / 2.0f};
+    floor->AddComponent<MeshRenderer>(MeshFactory::Plane(), asphalt);
+
+    auto concrete = Material::Create("Yard wall", Color::Hex(0xE3D9C6));
+    struct Wall {
+        const char* name;
+        Vec3 position;
+        Vec3 size;
+    };
+    const Wall walls[] = {
+        {"Wall north", {0, 0, length * 0.5f}, {width + 1, kWallHeight, 1}},
+        {"Wall south", {0, 0, -length * 0.5f}, {width + 1, kWallHeight, 1}},
+        {"Wall east", {width * 0.5f, 0, 0}, {1, kWallHeight, length}},
+        {"Wall west", {-width * 0.5f, 0, 0}, {1, kWallHeight, length}},
+    };
+    for (const Wall& wall : walls) {
+        GameObject* object = Box(wall.name, nullptr, wall.position + Vec3::up() * (kWallHeight * 0.5f), wall.size, concrete);
+        object->AddComponent<BoxCollider>();
+    }
+}
+
+}  // namespace gy::world_kit
