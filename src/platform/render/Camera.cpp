@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,19 +10,36 @@
 
 namespace gy {
 
+namespace {
+// The enabled cameras in the order they were made, so main() answers without searching the scene (world-space
+// canvases ask for it every frame).
+class EnabledCameras : public EngineSystem {
+public:
+    std::vector<Camera*> cameras;
+};
+
+std::vector<Camera*>& Enabled() { return Engine::Current().System<EnabledCameras>().cameras; }
+}  // namespace
+
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    static thread_local std::vector<Camera*> cameras;
-    cameras.clear();
-    Engine::Current().FindObjectsOfType(cameras);
     Camera* first = nullptr;
-    for (Camera* camera : cameras) {
-        if (!camera->isActiveAndEnabled()) continue;
+    for (Camera* camera : Enabled()) {
         if (camera->isMain) return camera;
         if (!first) first = camera;
     }
     return first;
 }
+
+void Camera::OnEnable() {
+    auto& cameras = Enabled();
+    // Instance ids count down, so a larger id is an older camera.
+    auto at = std::find_if(cameras.begin(), cameras.end(),
+                           [this](const Camera* c) { return c->GetInstanceID() < GetInstanceID(); });
+    cameras.insert(at, this);
+}
+
+void Camera::OnDisable() { std::erase(Enabled(), this); }
 
 float Camera::aspect() const { return Screen::aspect(); }
 int Camera::pixelWidth() const { return Screen::width(); }

@@ -38,6 +38,9 @@ public:
     // The ray from the near plane through a pixel (z of the point is ignored).
     Ray ScreenPointToRay(Vec3 screen) const;
     Ray ScreenPointToRay(Vec2 screen) const { return ScreenPointToRay(Vec3(screen.x, screen.y, 0.0f)); }
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace gy

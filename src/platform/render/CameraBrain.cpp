@@ -10,12 +10,13 @@
 
 namespace gy {
 
+void CameraBrain::Add(VirtualCamera& camera) { enabled_.push_back(&camera); }
+
+void CameraBrain::Remove(VirtualCamera& camera) { std::erase(enabled_, &camera); }
+
 VirtualCamera* CameraBrain::FindLive() {
-    candidates_.clear();
-    Engine::Current().FindObjectsOfType(candidates_);
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : candidates_) {
-        if (!candidate->isActiveAndEnabled()) continue;
+    for (VirtualCamera* candidate : enabled_) {
         if (!best || candidate->priority > best->priority ||
             (candidate->priority == best->priority && candidate->activationStamp() > best->activationStamp())) {
             best = candidate;

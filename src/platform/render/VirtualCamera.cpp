@@ -9,8 +9,10 @@ void VirtualCamera::OnEnable() {
     static unsigned long nextStamp = 0;
     activationStamp_ = ++nextStamp;
     // Made on first use, so a scene with virtual cameras needs no set-up beyond adding them.
-    Engine::Current().System<CameraBrain>();
+    Engine::Current().System<CameraBrain>().Add(*this);
 }
+
+void VirtualCamera::OnDisable() { Engine::Current().System<CameraBrain>().Remove(*this); }
 
 CameraPose VirtualCamera::UpdatePose() {
     Transform& t = transform();

@@ -26,6 +26,7 @@ public:
     unsigned long activationStamp() const { return activationStamp_; }
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     unsigned long activationStamp_ = 0;

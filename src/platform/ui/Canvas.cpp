@@ -69,3 +69,12 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { Engine::Current().System<UISystem>().Unregister(*this); }
 
 }  // namespace gy
+
+namespace gy {
+
+const DrawList2D& Canvas::drawList() const {
+    Engine::Current().System<UISystem>().EnsureDrawLists();
+    return drawList_;
+}
+
+}  // namespace gy

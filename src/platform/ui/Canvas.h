@@ -46,8 +46,8 @@ public:
     // Maps the canvas's own units to clip space.
     Mat4 CanvasToClip() const;
 
-    // What this canvas drew in the last frame.
-    const DrawList2D& drawList() const { return drawList_; }
+    // What this canvas draws this frame (built on demand when no window drew it).
+    const DrawList2D& drawList() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -77,11 +77,22 @@ void UISystem::Input() {
 }
 
 void UISystem::Render() {
+    // Headless runs draw nothing, so the lists are only built when something reads them.
+    RenderSystem* renderer = Engine::Current().FindSystem<RenderSystem>();
+    if (!renderer || !renderer->window()) {
+        listsStale_ = true;
+        return;
+    }
     BuildDrawLists();
-    SubmitToRenderer();
+    for (Canvas* canvas : ordered_) renderer->SubmitOverlay(canvas->drawList_);
+}
+
+void UISystem::EnsureDrawLists() {
+    if (listsStale_) BuildDrawLists();
 }
 
 void UISystem::BuildDrawLists() {
+    listsStale_ = false;
     LayOut();
     for (Canvas* canvas : ordered_) Build(*canvas);
     UiAtlas::Get().Flush();
@@ -122,13 +133,6 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) const {
         if (topmost) return topmost;
     }
     return nullptr;
-}
-
-void UISystem::SubmitToRenderer() {
-    // Without a renderer (headless) the lists stay readable through canvases() and nothing else happens.
-    RenderSystem* renderer = Engine::Current().FindSystem<RenderSystem>();
-    if (!renderer) return;
-    for (Canvas* canvas : ordered_) renderer->SubmitOverlay(canvas->drawList());
 }
 
 }  // namespace gy

@@ -27,6 +27,8 @@ public:
 
     // Lays out and rebuilds every canvas's draw list; Render does this each frame.
     void BuildDrawLists();
+    // Builds this frame's lists if the render phase skipped them.
+    void EnsureDrawLists();
     // Enabled canvases in drawing order, as of the last build.
     const std::vector<Canvas*>& canvases() const { return ordered_; }
     // The topmost raycast target under a screen point, or nullptr.
@@ -41,11 +43,11 @@ private:
     void LayOut();
     void SortCanvases();
     void Build(Canvas& canvas);
-    void SubmitToRenderer();
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> ordered_;
     unsigned nextRegistration_ = 0;
+    bool listsStale_ = false;
     EventSystem events_;
 };
 

@@ -83,10 +83,14 @@ TEST_F(TextTest, MissingFontSaysWhatToDoAndDrawsNothing) {
     Fonts::SetDefaultPath("/nonexistent/NoSuchFont.ttf", "/nonexistent/NoSuchFont-Bold.ttf");
     MakeText("hidden");
     Frames(2);
+    const bool drewNothing = canvas->drawList().indices.empty();
+    Frames(1);
+    const bool stillNothing = canvas->drawList().indices.empty();
     Fonts::SetDefaultPath(Fonts::kDefaultRegular, Fonts::kDefaultBold);
-    EXPECT_EQ(log.Count("NoSuchFont.ttf"), 1) << "one line, not one per frame";
+    EXPECT_EQ(log.Count("NoSuchFont.ttf"), 1) << "one line, not one per build";
     EXPECT_TRUE(log.Contains("GEARYARD_FONT"));
-    EXPECT_TRUE(canvas->drawList().indices.empty());
+    EXPECT_TRUE(drewNothing);
+    EXPECT_TRUE(stillNothing);
 }
 
 }  // namespace
