@@ -1,46 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
-
 #include <nlohmann/json.hpp>
 
+#include "app/GearyardProcess.h"
 #include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
+namespace gy::test {
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-// Runs the real game binary with these arguments and collects what it printed.
-ProcessResult RunGearyard(const std::string& args, const gy::test::TempDir& dir) {
-    const std::string binary = GEARYARD_BINARY;
-    const std::string errPath = (dir / "stderr.txt").string();
-    const std::string command = binary + " " + args + " 2>" + errPath;
-    ProcessResult run{-1, {}, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errPath);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    return run;
-}
-
 TEST(CommandLine, BadInputIsRefusedClearly) {
-    gy::test::TempDir dir;
+    TempDir dir;
     struct Case {
         std::string args;
         int exitCode;
@@ -61,7 +35,7 @@ TEST(CommandLine, BadInputIsRefusedClearly) {
 }
 
 TEST(CommandLine, CorruptSaveIsMovedAsideAndTheGameStartsFresh) {
-    gy::test::TempDir dir;
+    TempDir dir;
     const auto save = dir / "save.db";
     std::ofstream(save) << "this is not a database, it is a shopping list";
     ProcessResult run = RunGearyard("--headless --seconds 1 --report --save " + save.string(), dir);
@@ -76,12 +50,10 @@ TEST(CommandLine, CorruptSaveIsMovedAsideAndTheGameStartsFresh) {
     EXPECT_EQ(asideCount, 1);
 }
 
-}  // namespace
 
-namespace {
 
 TEST(Boot, FreshSaveLoadsTheFirstLevelScene) {
-    gy::test::TempDir dir;
+    TempDir dir;
     ProcessResult run = RunGearyard("--headless --seconds 5 --report --save " + (dir / "save.db").string(), dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto report = nlohmann::json::parse(run.out);
@@ -91,9 +63,9 @@ TEST(Boot, FreshSaveLoadsTheFirstLevelScene) {
 }
 
 TEST(Boot, AnInterruptedRunnerLevelMovesOnToTheNextIdleLevel) {
-    gy::test::TempDir dir;
+    TempDir dir;
     const auto save = dir / "save.db";
-    gy::SettingsStore::Open(save)->SetInt("ReachedLevel", 2);
+    SettingsStore::Open(save)->SetInt("ReachedLevel", 2);
     ProcessResult run = RunGearyard("--headless --seconds 5 --report --seed 3 --save " + save.string(), dir);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     auto report = nlohmann::json::parse(run.out);
@@ -104,3 +76,4 @@ TEST(Boot, AnInterruptedRunnerLevelMovesOnToTheNextIdleLevel) {
 }
 
 }  // namespace
+}  // namespace gy::test

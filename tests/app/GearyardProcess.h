@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace gy::test {
+
+struct ProcessResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real game program with these arguments (stderr kept in `dir`) and collects what it printed.
+ProcessResult RunGearyard(const std::string& args, const TempDir& dir);
+
+}  // namespace gy::test
