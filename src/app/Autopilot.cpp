@@ -31,6 +31,7 @@ constexpr float kStuckAfter = 1.0f;         // seconds without getting closer
 constexpr float kDetourDuration = 0.8f;
 constexpr float kGiveUpStanding = 8.0f;     // a zone that takes nothing for this long is left for a while
 constexpr float kRetryAfter = 10.0f;
+constexpr std::size_t kLowOnBoxes = 6;  // boxes left in the line's zone before the bot fetches more
 
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
@@ -115,11 +116,17 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     if (cars > 0 && showroomZone_ && (full || !parkedCar) && !Blocked(Errand::DeliverCars)) {
         return {Errand::DeliverCars, showroomZone_->transform().position(), true};
     }
-    if (const WorldMoney* pile = NearestPile(here)) return {Errand::CollectMoney, pile->transform().position(), false};
-    if (parkedCar && !full) return {Errand::PickCars, parkedCar->position(), false};
-    if (containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes)) {
+    // Keeping the line fed comes first; cars and money wait for a moment when its zone is running low.
+    const bool lineNeedsBoxes = lineZone_ && lineZone_->resourceItems.size() < kLowOnBoxes;
+    const bool canTakeBoxes = containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes);
+    if (canTakeBoxes && lineNeedsBoxes) {
         return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
     }
+    if (const WorldMoney* pile = collectMoney ? NearestPile(here) : nullptr) {
+        return {Errand::CollectMoney, pile->transform().position(), false};
+    }
+    if (parkedCar && !full) return {Errand::PickCars, parkedCar->position(), false};
+    if (canTakeBoxes) return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
     // Nothing to do: wait where the next car will be.
     return {Errand::Wait, parking_ ? parking_->transform().position() : here, true};
 }

@@ -33,6 +33,7 @@ public:
     };
     // Where the counts go; the run owns it, so it outlives scene changes.
     Figures* figures = nullptr;
+    bool collectMoney = true;
 
     void Start() override;
     void Update() override;
