@@ -1,5 +1,7 @@
 #include "content/FactoryScene.h"
 
+#include <cstdlib>
+
 #include "carrying/Player.h"
 #include "content/FactoryStock.h"
 #include "content/HudBuilder.h"
@@ -15,6 +17,7 @@
 #include "frame/ParticlePooler.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/ui/Joystick.h"
 #include "production/ConveyorMachineFactory.h"
 #include "sales/SaleArea.h"
@@ -42,6 +45,18 @@ void BuildPools() {
     MoneyTemplates::AddPools(*Engine::Current().FindFirstObjectOfType<ObjectPooler>(), *particles);
 }
 
+// A test camera high over the middle of the area, for looking at the whole factory at once. It takes over
+// from the player's camera when GEARYARD_OVERVIEW is set.
+void BuildOverviewCamera() {
+    GameObject* rig = GameObject::Create("Overview camera");
+    rig->transform().SetPosition({0.0f, 38.0f, -24.0f});
+    rig->transform().LookAt({0.0f, 0.0f, -1.0f});
+    auto* camera = rig->AddComponent<VirtualCamera>();
+    camera->fieldOfView = 55.0f;
+    camera->priority = 100;
+    rig->SetActive(std::getenv("GEARYARD_OVERVIEW") != nullptr);
+}
+
 }  // namespace
 
 void BuildFactoryScene(Scene&) {
@@ -52,6 +67,7 @@ void BuildFactoryScene(Scene&) {
 
     Player* player = BuildPlayer(Engine::Current().FindFirstObjectOfType<Joystick>(), kPlayerStart);
     BuildFollowCamera(*player);
+    BuildOverviewCamera();
 
     RunnerContainer* container = BuildRunnerContainer(nullptr, kContainerAt);
     auto* stock = GameObject::Create("Factory stock")->AddComponent<FactoryStock>();
