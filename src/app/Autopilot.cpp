@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/ResourceContainer.h"
@@ -44,7 +43,7 @@ T* First() {
 
 void Autopilot::Start() {
     player_ = Player::Instance();
-    if (player_ && player_->IdleGame()) stack_ = player_->IdleGame()->Container();
+    stack_ = Player::IdleStack();
     container_ = RunnerContainer::Instance();
     if (auto* line = First<ConveyorMachineFactory>()) lineZone_ = line->Zone();
     if (auto* showroom = First<SaleArea>()) showroomZone_ = showroom->Zone();

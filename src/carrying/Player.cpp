@@ -62,4 +62,10 @@ void Player::SetState(PlayerState state) {
     Log::Error("Player: no such state " + std::to_string(static_cast<int>(state)));
 }
 
+ResourceContainer* Player::IdleStack() {
+    Player* player = Instance();
+    IdleGameSwitcher* idle = player ? player->IdleGame() : nullptr;
+    return idle ? idle->Container() : nullptr;
+}
+
 }  // namespace gy

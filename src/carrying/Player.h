@@ -9,6 +9,7 @@ namespace gy {
 class BaseSwitchManager;
 class IdleGameSwitcher;
 class PlayerIdleUI;
+class ResourceContainer;
 
 // The player's vehicle, in one of two modes. Switching mode turns the other mode's parts off and its own
 // on, and swaps the label above the vehicle. Zones recognise the player by its transform's instance id.
@@ -25,6 +26,8 @@ public:
     PlayerState CurrentState() const { return currentState; }
     // Fetched from the player's object on first use when not set.
     IdleGameSwitcher* IdleGame();
+    // The stack the player carries in idle mode; nullptr when there is no player or it has no idle parts.
+    static ResourceContainer* IdleStack();
     IdleGameSwitcher* GameSwitcher() const { return idleGameSwitcher; }
     // The other mode switcher on the player's object.
     BaseSwitchManager* RunnerGame();

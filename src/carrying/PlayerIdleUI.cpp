@@ -10,15 +10,8 @@
 
 namespace gy {
 
-namespace {
-ResourceContainer* PlayerStack() {
-    Player* player = Player::Instance();
-    return player ? player->IdleGame()->Container() : nullptr;
-}
-}  // namespace
-
 void PlayerIdleUI::OnEnable() {
-    ResourceContainer* stack = PlayerStack();
+    ResourceContainer* stack = Player::IdleStack();
     if (!stack) return;
     stackUpdates_ = ScopedConnection<>(stack->OnStackListUpdated, [this] { Refresh(); });
     // What changed while the label was hidden shows at once, not at the next change.
@@ -28,7 +21,7 @@ void PlayerIdleUI::OnEnable() {
 void PlayerIdleUI::OnDisable() { stackUpdates_.Reset(); }
 
 void PlayerIdleUI::Refresh() {
-    const ResourceContainer* stack = PlayerStack();
+    const ResourceContainer* stack = Player::IdleStack();
     if (!stack || transform().childCount() == 0) return;
     const int count = stack->BoxCount();
     transform().GetChild(0)->gameObject().SetActive(count > 0);

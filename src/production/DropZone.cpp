@@ -22,12 +22,6 @@
 namespace gy {
 
 namespace {
-ResourceContainer* PlayerStack() {
-    Player* player = Player::Instance();
-    IdleGameSwitcher* idle = player ? player->IdleGame() : nullptr;
-    return idle ? idle->Container() : nullptr;
-}
-
 bool IsCargoType(CargoType type) {
     const int value = static_cast<int>(type);
     return value >= 0 && value < kCargoTypeCount;
@@ -142,7 +136,7 @@ Routine DropZone::PullFromAgent(ICollectorAgent* agent, Ref<Component> agentObje
 }
 
 void DropZone::PullFromPlayer() {
-    ResourceContainer* stack = PlayerStack();
+    ResourceContainer* stack = Player::IdleStack();
     if (!stack) return;
     if (ResourceItem* item = TakeFrom(*stack)) {
         HapticManager::Haptic(HapticType::SoftImpact);

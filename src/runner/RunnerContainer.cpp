@@ -15,12 +15,6 @@
 namespace gy {
 
 namespace {
-ResourceContainer* PlayerStack() {
-    Player* player = Player::Instance();
-    IdleGameSwitcher* idle = player ? player->IdleGame() : nullptr;
-    return idle ? idle->Container() : nullptr;
-}
-
 bool HasRoom(const ResourceContainer* stack) { return stack && !stack->IsCapacityFulled(); }
 
 // The grid gives the spot's facing as a direction; the box turns to look along it.
@@ -55,7 +49,7 @@ void RunnerContainer::StoreNewBoxes(int id, CargoType type, int amount) {
 Routine RunnerContainer::GivePlayerItem(int id) {
     const Side side = SideOf(id);
     while (!side.items.empty()) {
-        ResourceContainer* stack = PlayerStack();
+        ResourceContainer* stack = Player::IdleStack();
         if (!HasRoom(stack)) co_return;
         ResourceItem* item = side.items.back();
         side.items.pop_back();
@@ -105,7 +99,7 @@ void RunnerContainer::Replacement(Side side) {
 }
 
 void RunnerContainer::StartGiving(int id) {
-    if (HasRoom(PlayerStack())) StartCoroutine(GivePlayerItem(id));
+    if (HasRoom(Player::IdleStack())) StartCoroutine(GivePlayerItem(id));
 }
 
 void RunnerContainer::Listen(PlayerInsideTrigger* trigger, int id) {
