@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
 #include "platform/scene/GameObject.h"

@@ -4,7 +4,6 @@
 
 #include "carrying/ICollector.h"
 #include "carrying/ICollectorAgent.h"
-#include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
 #include "carrying/ResourceItem.h"

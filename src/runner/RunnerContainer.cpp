@@ -1,6 +1,5 @@
 #include "runner/RunnerContainer.h"
 
-#include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/ResourceContainer.h"
