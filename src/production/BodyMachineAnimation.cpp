@@ -11,7 +11,7 @@ void BodyMachineAnimation::Awake() {
         shake.Append(TweenShakeScale(*model, animTime, Vec3::one() * kShakeStrength, kShakeVibrato, kShakeRandomness,
                                      true));
     }
-    sequence.Keep(shake, this);
+    KeepMotion(shake);
 }
 
 void BodyMachineAnimation::Setup(CargoType type) { CargoMaterialSlots::Apply(meshRenderer, matIndex, type); }

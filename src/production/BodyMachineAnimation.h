@@ -1,10 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/Component.h"
-#include "production/IMachineAnimation.h"
-#include "production/ReplayableSequence.h"
+#include "production/SequenceMachineAnimation.h"
 
 namespace gy {
 
@@ -12,23 +8,19 @@ class MeshRenderer;
 class Transform;
 
 // A machine body that shudders: a fading scale shake of its model.
-class BodyMachineAnimation : public Component, public IMachineAnimation {
+class BodyMachineAnimation : public SequenceMachineAnimation {
 public:
     static constexpr float kShakeStrength = 0.2f;
     static constexpr int kShakeVibrato = 2;
     static constexpr float kShakeRandomness = 90.0f;
 
     Transform* model = nullptr;
-    float animTime = 0.3f;
     MeshRenderer* meshRenderer = nullptr;
-    std::vector<int> matIndex;
 
-    void DoAnimation() override { sequence.Replay(); }
+    BodyMachineAnimation() : SequenceMachineAnimation(0.3f) {}
+
     void Setup(CargoType type) override;
     void Awake() override;
-
-private:
-    ReplayableSequence sequence;
 };
 
 }  // namespace gy

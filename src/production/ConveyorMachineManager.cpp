@@ -1,6 +1,5 @@
 #include "production/ConveyorMachineManager.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
@@ -20,8 +19,7 @@ void ConveyorMachineManager::Awake() {
 }
 
 IAreaUpgradePrompt* ConveyorMachineManager::Prompt() const {
-    if (!conveyorBeltUpgradePrompt) Log::Debug("ConveyorBeltUpgradePrompt missing !");
-    return conveyorBeltUpgradePrompt;
+    return AreaPromptOrLog(conveyorBeltUpgradePrompt, "ConveyorBeltUpgradePrompt");
 }
 
 void ConveyorMachineManager::OpenPrompt(ConveyorMachineFactory* targetRef) {
@@ -36,17 +34,11 @@ void ConveyorMachineManager::ClosePrompt() {
 }
 
 std::string ConveyorMachineManager::GetID(const ConveyorMachineFactory* targetRef) const {
-    for (const ConveyorData& entry : conveyorData) {
-        if (entry.TargetRef == targetRef) return entry.id;
-    }
-    return {};
+    return AreaIdOf(conveyorData, targetRef);
 }
 
 ConveyorMachineFactory* ConveyorMachineManager::GetMachineRef(const std::string& id) const {
-    for (const ConveyorData& entry : conveyorData) {
-        if (entry.id == id) return entry.TargetRef;
-    }
-    return nullptr;
+    return AreaTargetOf(conveyorData, id);
 }
 
 Transform* ConveyorMachineManager::GetConveyorMachineDropZoneTransform(CargoType type) const {

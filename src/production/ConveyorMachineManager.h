@@ -6,6 +6,7 @@
 
 #include "carrying/CargoType.h"
 #include "platform/scene/Singleton.h"
+#include "sales/AreaRegistry.h"
 
 namespace gy {
 
@@ -19,10 +20,8 @@ struct Material;
 // for the line whose upgrade point the player stands at.
 class ConveyorMachineManager : public Singleton<ConveyorMachineManager> {
 public:
-    struct ConveyorData {
-        ConveyorMachineFactory* TargetRef = nullptr;
-        std::string id;  // saved as "conveyor_speed" + id and "conveyor_income" + id
-    };
+    // id saved as "conveyor_speed" + id and "conveyor_income" + id
+    using ConveyorData = AreaEntry<ConveyorMachineFactory>;
     struct ConveyorMaterial {
         CargoType type = CargoType::BLUE;
         std::shared_ptr<Material> mat;

@@ -14,7 +14,7 @@ void PainterAnimation::Awake() {
                           .SetDelay(kFallDelayShare * animTime));
         }
     }
-    sequence.Keep(spray, this);
+    KeepMotion(spray);
 }
 
 void PainterAnimation::Setup(CargoType type) { CargoMaterialSlots::Apply(rend, matIndex, type); }

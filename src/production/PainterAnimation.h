@@ -1,17 +1,13 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/Component.h"
-#include "production/IMachineAnimation.h"
-#include "production/ReplayableSequence.h"
+#include "production/SequenceMachineAnimation.h"
 
 namespace gy {
 
 class MeshRenderer;
 
 // The paint gantry: its three spray heads (blend shapes 0, 1, 2) dip and lift one after the other.
-class PainterAnimation : public Component, public IMachineAnimation {
+class PainterAnimation : public SequenceMachineAnimation {
 public:
     static constexpr int kSprayHeads = 3;
     // Of animTime: each head rises for this long, then falls after the delay for the fall time.
@@ -20,15 +16,11 @@ public:
     static constexpr float kFallShare = 0.2f;
 
     MeshRenderer* rend = nullptr;
-    float animTime = 1.0f;
-    std::vector<int> matIndex;
 
-    void DoAnimation() override { sequence.Replay(); }
+    PainterAnimation() : SequenceMachineAnimation(1.0f) {}
+
     void Setup(CargoType type) override;
     void Awake() override;
-
-private:
-    ReplayableSequence sequence;
 };
 
 }  // namespace gy

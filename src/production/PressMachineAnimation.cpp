@@ -11,7 +11,7 @@ void PressMachineAnimation::Awake() {
         press.Append(TweenExtension::DOBlendShapeWeight(*skinnedMesh, 0, 0.0f, 100.0f, 0.5f * animTime))
             .Append(TweenExtension::DOBlendShapeWeight(*skinnedMesh, 0, 100.0f, 0.0f, 0.5f * animTime));
     }
-    sequence.Keep(press, this);
+    KeepMotion(press);
 }
 
 void PressMachineAnimation::Setup(CargoType type) { CargoMaterialSlots::Apply(skinnedMesh, matIndex, type); }

@@ -28,14 +28,14 @@ void WashingMachineAnimation::Awake() {
     Sequence spin = Sequence::Create();
     if (rightWasher) spin.Append(Spin(*rightWasher, kFullTurn, animTime));
     if (leftWasher) spin.Join(Spin(*leftWasher, -kFullTurn, animTime));
-    sequence.Keep(spin, this);
+    KeepMotion(spin);
 }
 
 MeshRenderer* WashingMachineAnimation::RightWasherRnd() { return RendererOf(rightWasher, rightWasherRnd); }
 MeshRenderer* WashingMachineAnimation::LeftWasherRnd() { return RendererOf(leftWasher, leftWasherRnd); }
 
 void WashingMachineAnimation::DoAnimation() {
-    sequence.Replay();
+    SequenceMachineAnimation::DoAnimation();
     for (ParticleSystem* spray : particles) {
         if (spray) spray->Play();
     }

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "platform/scene/Component.h"
-#include "production/IMachineAnimation.h"
-#include "production/ReplayableSequence.h"
+#include "production/SequenceMachineAnimation.h"
 
 namespace gy {
 
@@ -13,15 +11,15 @@ class ParticleSystem;
 class Transform;
 
 // The wash: two brushes spin a full turn in opposite directions while the spray plays.
-class WashingMachineAnimation : public Component, public IMachineAnimation {
+class WashingMachineAnimation : public SequenceMachineAnimation {
 public:
     std::vector<ParticleSystem*> particles;
-    float animTime = 0.3f;
     Transform* rightWasher = nullptr;
     Transform* leftWasher = nullptr;
     MeshRenderer* meshRenderer = nullptr;
-    std::vector<int> matIndex;        // slots of the body
-    std::vector<int> washerMatIndex;  // slots of each brush
+    std::vector<int> washerMatIndex;  // slots of each brush; matIndex holds those of the body
+
+    WashingMachineAnimation() : SequenceMachineAnimation(0.3f) {}
 
     // The brushes' renderers, looked up on their objects on first use.
     MeshRenderer* RightWasherRnd();
@@ -32,7 +30,6 @@ public:
     void Awake() override;
 
 private:
-    ReplayableSequence sequence;
     MeshRenderer* rightWasherRnd = nullptr;
     MeshRenderer* leftWasherRnd = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "sales/ParkingAreaManager.h"
 
-#include "platform/core/Log.h"
 #include "progression/ParkingAreaUtilities.h"
 #include "sales/IAreaUpgradePrompt.h"
 #include "sales/ParkingArea.h"
@@ -14,8 +13,7 @@ void ParkingAreaManager::Awake() {
 }
 
 IAreaUpgradePrompt* ParkingAreaManager::Prompt() const {
-    if (!parkingAreaUpgradePrompt) Log::Debug("ParkingAreaUpgradePrompt missing !");
-    return parkingAreaUpgradePrompt;
+    return AreaPromptOrLog(parkingAreaUpgradePrompt, "ParkingAreaUpgradePrompt");
 }
 
 void ParkingAreaManager::OpenPrompt(ParkingArea* targetRef) {
@@ -30,17 +28,11 @@ void ParkingAreaManager::ClosePrompt() {
 }
 
 std::string ParkingAreaManager::GetID(const ParkingArea* targetRef) const {
-    for (const ParkingAreaData& entry : parkingData) {
-        if (entry.TargetRef == targetRef) return entry.id;
-    }
-    return {};
+    return AreaIdOf(parkingData, targetRef);
 }
 
 ParkingArea* ParkingAreaManager::GetMachineRef(const std::string& id) const {
-    for (const ParkingAreaData& entry : parkingData) {
-        if (entry.id == id) return entry.TargetRef;
-    }
-    return nullptr;
+    return AreaTargetOf(parkingData, id);
 }
 
 }  // namespace gy

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Singleton.h"
+#include "sales/AreaRegistry.h"
 
 namespace gy {
 
@@ -14,10 +15,7 @@ class ParkingArea;
 // the capacity upgrade panel for the area the player stands at.
 class ParkingAreaManager : public Singleton<ParkingAreaManager> {
 public:
-    struct ParkingAreaData {
-        ParkingArea* TargetRef = nullptr;
-        std::string id;  // saved as "parking_capacity" + id
-    };
+    using ParkingAreaData = AreaEntry<ParkingArea>;  // id saved as "parking_capacity" + id
 
     std::vector<ParkingAreaData> parkingData;
     IAreaUpgradePrompt* parkingAreaUpgradePrompt = nullptr;

@@ -1,6 +1,5 @@
 #include "sales/SaleAreaManager.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/Transform.h"
 #include "production/DropZone.h"
 #include "progression/SaleAreaUtilities.h"
@@ -17,8 +16,7 @@ void SaleAreaManager::Awake() {
 }
 
 IAreaUpgradePrompt* SaleAreaManager::Prompt() const {
-    if (!saleAreaUpgradePrompt) Log::Debug("SaleAreaUpgradePrompt missing !");
-    return saleAreaUpgradePrompt;
+    return AreaPromptOrLog(saleAreaUpgradePrompt, "SaleAreaUpgradePrompt");
 }
 
 void SaleAreaManager::OpenPrompt(SaleArea* targetRef) {
@@ -33,17 +31,11 @@ void SaleAreaManager::ClosePrompt() {
 }
 
 std::string SaleAreaManager::GetID(const SaleArea* targetRef) const {
-    for (const SaleAreaData& entry : saleData) {
-        if (entry.TargetRef == targetRef) return entry.id;
-    }
-    return {};
+    return AreaIdOf(saleData, targetRef);
 }
 
 SaleArea* SaleAreaManager::GetMachineRef(const std::string& id) const {
-    for (const SaleAreaData& entry : saleData) {
-        if (entry.id == id) return entry.TargetRef;
-    }
-    return nullptr;
+    return AreaTargetOf(saleData, id);
 }
 
 Transform* SaleAreaManager::GetSaleAreaDropZoneTransform(CargoType type) const {

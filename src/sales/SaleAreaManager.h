@@ -5,6 +5,7 @@
 
 #include "carrying/CargoType.h"
 #include "platform/scene/Singleton.h"
+#include "sales/AreaRegistry.h"
 
 namespace gy {
 
@@ -16,10 +17,7 @@ class Transform;
 // sale speed panel, and tells sale workers where the showroom of a colour takes its cars.
 class SaleAreaManager : public Singleton<SaleAreaManager> {
 public:
-    struct SaleAreaData {
-        SaleArea* TargetRef = nullptr;
-        std::string id;  // saved as "sale_speed" + id
-    };
+    using SaleAreaData = AreaEntry<SaleArea>;  // id saved as "sale_speed" + id
 
     std::vector<SaleAreaData> saleData;
     IAreaUpgradePrompt* saleAreaUpgradePrompt = nullptr;
