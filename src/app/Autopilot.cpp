@@ -76,6 +76,14 @@ void Autopilot::Subscribe() {
 
 void Autopilot::OnDisable() { Release(); }
 
+void Autopilot::OnDestroy() {
+    // The zones and the parking die in the same sweep; let go of their signals while they still exist.
+    boxConnection_.Reset();
+    saleConnection_.Reset();
+    parkConnection_.Reset();
+    moneyConnection_.Reset();
+}
+
 const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
     const WorldMoney* nearest = nullptr;
     float best = 0.0f;

@@ -38,6 +38,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Wait };
