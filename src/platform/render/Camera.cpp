@@ -1,45 +1,28 @@
 #include "platform/render/Camera.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/render/Screen.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
 
-namespace {
-// The enabled cameras in the order they were made, so main() answers without searching the scene (world-space
-// canvases ask for it every frame).
-class EnabledCameras : public EngineSystem {
-public:
-    std::vector<Camera*> cameras;
-};
-
-std::vector<Camera*>& Enabled() { return Engine::Current().System<EnabledCameras>().cameras; }
-}  // namespace
-
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : Enabled()) {
+    for (Camera* camera : EnabledSet<Camera>::Of()) {
         if (camera->isMain) return camera;
         if (!first) first = camera;
     }
     return first;
 }
 
-void Camera::OnEnable() {
-    auto& cameras = Enabled();
-    // Instance ids count down, so a larger id is an older camera.
-    auto at = std::find_if(cameras.begin(), cameras.end(),
-                           [this](const Camera* c) { return c->GetInstanceID() < GetInstanceID(); });
-    cameras.insert(at, this);
-}
+void Camera::OnEnable() { EnabledSet<Camera>::Add(*this); }
 
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnDisable() { EnabledSet<Camera>::Remove(*this); }
 
 float Camera::aspect() const { return Screen::aspect(); }
 int Camera::pixelWidth() const { return Screen::width(); }

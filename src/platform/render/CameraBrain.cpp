@@ -5,18 +5,15 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraNoise.h"
 #include "platform/render/VirtualCamera.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
 
-void CameraBrain::Add(VirtualCamera& camera) { enabled_.push_back(&camera); }
-
-void CameraBrain::Remove(VirtualCamera& camera) { std::erase(enabled_, &camera); }
-
 VirtualCamera* CameraBrain::FindLive() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* candidate : enabled_) {
+    for (VirtualCamera* candidate : EnabledSet<VirtualCamera>::Of()) {
         if (!best || candidate->priority > best->priority ||
             (candidate->priority == best->priority && candidate->activationStamp() > best->activationStamp())) {
             best = candidate;

@@ -25,14 +25,9 @@ public:
     VirtualCamera* liveCamera() const { return live_.get(); }
     bool isBlending() const { return blending_; }
 
-    // The enabled virtual cameras report in and out, so finding the live one searches no scene.
-    void Add(VirtualCamera& camera);
-    void Remove(VirtualCamera& camera);
-
 private:
     VirtualCamera* FindLive();
 
-    std::vector<VirtualCamera*> enabled_;  // kept by the cameras' OnEnable / OnDisable
     Ref<VirtualCamera> live_;
     CameraPose blendFrom_;
     float blendElapsed_ = 0.0f;

@@ -1,9 +1,16 @@
 #include "platform/render/MeshRenderer.h"
 
+#include "platform/scene/EnabledSet.h"
+
 #include <algorithm>
 
 
 namespace gy {
+
+// The renderer walks the enabled renderers every frame; they tell it when they come and go.
+void MeshRenderer::OnEnable() { EnabledSet<MeshRenderer>::Add(*this); }
+
+void MeshRenderer::OnDisable() { EnabledSet<MeshRenderer>::Remove(*this); }
 
 const std::shared_ptr<Material>& MeshRenderer::material() const {
     static const std::shared_ptr<Material> kNone;

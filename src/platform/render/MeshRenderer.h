@@ -36,6 +36,9 @@ public:
 
 private:
     std::vector<float> weights_;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace gy

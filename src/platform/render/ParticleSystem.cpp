@@ -1,5 +1,7 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/scene/EnabledSet.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,10 @@
 #include "platform/scene/GameObject.h"
 
 namespace gy {
+
+void ParticleSystem::OnEnable() { EnabledSet<ParticleSystem>::Add(*this); }
+
+void ParticleSystem::OnDisable() { EnabledSet<ParticleSystem>::Remove(*this); }
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -36,17 +37,10 @@ void RenderQueue::Build(const Quat& cameraRotation) {
     items_.clear();
     unsorted_.clear();
     deformed_.clear();
-    renderers_.clear();
-    particleSystems_.clear();
-    Engine& engine = Engine::Current();
-    engine.FindObjectsOfType(renderers_);
-    for (const MeshRenderer* renderer : renderers_) {
-        if (renderer->isActiveAndEnabled() && renderer->mesh) AddRenderer(*renderer);
+    for (const MeshRenderer* renderer : EnabledSet<MeshRenderer>::Of()) {
+        if (renderer->mesh) AddRenderer(*renderer);
     }
-    engine.FindObjectsOfType(particleSystems_);
-    for (const ParticleSystem* system : particleSystems_) {
-        if (system->isActiveAndEnabled()) AddParticles(*system, cameraRotation);
-    }
+    for (const ParticleSystem* system : EnabledSet<ParticleSystem>::Of()) AddParticles(*system, cameraRotation);
     Group();
 }
 

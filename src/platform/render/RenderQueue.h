@@ -62,8 +62,6 @@ private:
     void AddParticles(const ParticleSystem& system, const Quat& cameraRotation);
     void Group();
 
-    std::vector<MeshRenderer*> renderers_;
-    std::vector<ParticleSystem*> particleSystems_;
     std::vector<Item> items_;
     std::vector<InstanceData> unsorted_;
     std::vector<InstanceData> instances_;

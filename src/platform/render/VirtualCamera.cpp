@@ -1,6 +1,7 @@
 #include "platform/render/VirtualCamera.h"
 
 #include "platform/render/CameraBrain.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
 
 namespace gy {
@@ -9,10 +10,11 @@ void VirtualCamera::OnEnable() {
     static unsigned long nextStamp = 0;
     activationStamp_ = ++nextStamp;
     // Made on first use, so a scene with virtual cameras needs no set-up beyond adding them.
-    Engine::Current().System<CameraBrain>().Add(*this);
+    Engine::Current().System<CameraBrain>();
+    EnabledSet<VirtualCamera>::Add(*this);
 }
 
-void VirtualCamera::OnDisable() { Engine::Current().System<CameraBrain>().Remove(*this); }
+void VirtualCamera::OnDisable() { EnabledSet<VirtualCamera>::Remove(*this); }
 
 CameraPose VirtualCamera::UpdatePose() {
     Transform& t = transform();
