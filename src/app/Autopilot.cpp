@@ -109,11 +109,12 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     Transform* parkedCar = parking_ ? parking_->GetParkingCarTransform() : nullptr;
     const bool containerHasBoxes = container_ && !container_->leftItems.empty();
     const Vec3 here = player_->transform().position();
+    auto takeBoxes = [&]() -> Goal {
+        return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
+    };
 
     // Errands that fill the stack go on until it is full or their source runs dry.
-    if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes)) {
-        return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
-    }
+    if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes)) return takeBoxes();
     if (errand_ == Errand::PickCars && !full && parkedCar && boxes == 0) {
         return {Errand::PickCars, parkedCar->position(), false};
     }
@@ -126,14 +127,12 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     // Keeping the line fed comes first; cars and money wait for a moment when its zone is running low.
     const bool lineNeedsBoxes = lineZone_ && lineZone_->resourceItems.size() < kLowOnBoxes;
     const bool canTakeBoxes = containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes);
-    if (canTakeBoxes && lineNeedsBoxes) {
-        return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
-    }
+    if (canTakeBoxes && lineNeedsBoxes) return takeBoxes();
     if (const WorldMoney* pile = collectMoney ? NearestPile(here) : nullptr) {
         return {Errand::CollectMoney, pile->transform().position(), false};
     }
     if (parkedCar && !full) return {Errand::PickCars, parkedCar->position(), false};
-    if (canTakeBoxes) return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
+    if (canTakeBoxes) return takeBoxes();
     // Nothing to do: wait where the next car will be.
     return {Errand::Wait, parking_ ? parking_->transform().position() : here, true};
 }
