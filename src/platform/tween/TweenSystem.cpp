@@ -28,7 +28,7 @@ Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
         free_.pop_back();
     } else {
         index = static_cast<std::uint32_t>(records_.size());
-        records_.emplace_back();
+        records_.emplace_back().generation = firstGeneration_;
     }
     TweenRecord& record = records_[index];
     const std::uint32_t generation = record.generation;
@@ -40,6 +40,13 @@ Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     Tween handle(index, generation);
     active_.push_back(handle);
     return handle;
+}
+
+std::uint32_t TweenSystem::NextFirstGeneration() {
+    static std::uint32_t next = 1;
+    const std::uint32_t first = next;
+    next += 1u << 20;  // room for a million reuses of each record before two engines could meet
+    return first == 0 ? 1 : first;
 }
 
 std::uint32_t TweenSystem::IndexOf(const TweenRecord& record) const {

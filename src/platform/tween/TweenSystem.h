@@ -60,6 +60,10 @@ private:
     void Release(std::uint32_t index);
 
     std::deque<TweenRecord> records_;  // a deque: records keep their address while callbacks add more
+    // Where this engine's fresh records start counting, so a handle kept from an earlier engine (as between
+    // tests) never matches a record of this one.
+    std::uint32_t firstGeneration_ = NextFirstGeneration();
+    static std::uint32_t NextFirstGeneration();
     std::vector<Tween> active_;        // live and killed-but-not-yet-recycled, in creation order
     std::vector<std::uint32_t> free_;
     bool collectPending_ = false;
