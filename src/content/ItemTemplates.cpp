@@ -21,6 +21,7 @@ namespace {
 
 // Model units: the item's own scale of 0.3 makes the box about 0.9 wide, so a stack with the default gap
 // of 1 reads as a neat column.
+constexpr float kModelScale = 0.7f;
 constexpr Vec3 kCubeSize{3.0f, 2.8f, 3.0f};
 constexpr Vec3 kChassisSize{2.6f, 1.0f, 5.4f};
 constexpr Vec3 kCabinSize{2.2f, 1.6f, 2.8f};
@@ -100,6 +101,8 @@ GameObject* BuildItem(Transform* parent, const ItemLook& look) {
     GameObject* root = GameObject::Create("ResourceItem", parent);
     auto* item = root->AddComponent<ResourceItem>();
     GameObject* model = GameObject::Create("Model", &root->transform());
+    // Smaller than the player's vehicle, so a carried stack reads as cargo; the collider keeps its size.
+    model->transform().SetLocalScale(Vec3::one() * kModelScale);
     item->cargo = model->AddComponent<Cargo>();
     for (std::size_t i = 0; i < item->cargo->cars.size(); ++i) AddVehicle(item->cargo->cars[i], model->transform(), look, i);
     item->cargo->modelSwitchParticle = Sparks(*GameObject::Create("Switch sparks", &model->transform()), look, 12, 4.0f);

@@ -37,6 +37,8 @@ namespace {
 // From behind and well above, so a tall stack and the floor around it both fit a portrait screen.
 constexpr Vec3 kCameraOffset{0.0f, 14.0f, -13.0f};
 constexpr Vec3 kCameraTargetHeight{0.0f, 2.5f, 0.0f};
+// The item models stand about 0.6 high; boxes sit on one another with a hair of air between.
+constexpr float kStackSpacing = 0.65f;
 
 // The badge is the label's first child; it holds the count.
 PlayerIdleUI* BuildCountLabel(Transform& vehicle) {
@@ -100,6 +102,7 @@ Player* BuildPlayer(Joystick* joystick, Vec3 start) {
 
     auto* stack = vehicle->AddComponent<ResourceContainer>();
     stack->targetTransform = &anchor->transform();
+    stack->distance = kStackSpacing;
     auto* movement = vehicle->AddComponent<PlayerJoystickMovement>();
     movement->variableJoystick = joystick;
     movement->wheelRotation = wheels;
