@@ -11,16 +11,15 @@
 #include "app/Report.h"
 #include "carrying/Player.h"
 #include "content/Game.h"
-#include "platform/scene/GameObject.h"
 #include "frame/GameEconomy.h"
 #include "frame/PlayerPrefKeys.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/SdlInputTranslator.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/RemoteConfig.h"
@@ -55,16 +54,22 @@ void RunHeadless(Engine& engine, const CommandLine& options) {
     }
 }
 
-// The window runs on the real clock; vsync paces it.
+// The window runs on the real clock. Vsync paces it; where the display offers none, the game's target frame
+// rate does, so it does not spin the processor.
 void RunWindowed(Engine& engine, Window& window, const CommandLine& options) {
     engine.System<RenderSystem>().SetWindow(&window);
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto seconds = [frequency](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / frequency; };
+    Uint64 last = SDL_GetPerformanceCounter();
     while (!quitRequested && window.PollEvents() && !TimeIsUp(options)) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        engine.Frame(static_cast<float>(static_cast<double>(now - last) / frequency));
-        last = now;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        engine.Frame(static_cast<float>(seconds(last, start)));
+        last = start;
         window.Present();
+        if (engine.targetFrameRate > 0) {
+            const double spare = 1.0 / engine.targetFrameRate - seconds(start, SDL_GetPerformanceCounter());
+            if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+        }
     }
     engine.System<RenderSystem>().SetWindow(nullptr);
 }
