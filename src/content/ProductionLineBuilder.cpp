@@ -209,6 +209,10 @@ ConveyorBelt* BuildBelt(Transform& line) {
     belt->renderer->mesh = mesh;
     belt->renderer->materials = {Material::Create("Belt frame", kBeltDark), surface};
     belt->rampTextures = kBeltRamps;
+    // The belt and the machines' pillars are one solid block for the vehicle.
+    auto* solid = beltObject->AddComponent<BoxCollider>();
+    solid->SetSize({length, kGantryHeight, 2.0f * kGantryHalfWidth + 0.4f});
+    solid->SetCenter({ProductionLine::kLength * 0.5f, kGantryHeight * 0.5f, 0.0f});
     return belt;
 }
 

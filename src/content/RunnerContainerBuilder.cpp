@@ -34,6 +34,8 @@ void BuildPlatform(Transform& owner) {
     deck->patternColor = Color::Hex(0x525B68);
     deck->textureScale = {1.0f, 10.0f};
     platform->AddComponent<MeshRenderer>(MeshFactory::Cube(), deck);
+    // Solid, so the vehicle stops at its edge (and slides along it) instead of driving over the stock.
+    platform->AddComponent<BoxCollider>();
 }
 
 RectangleDropZone* BuildGrid(const std::string& name, Transform& owner, float x) {
