@@ -185,9 +185,10 @@ void BuildHud() {
     canvas->gameObject().AddComponent<UIManager>();
     RectTransform* hud = Fill("InGameUI", &canvas->transform());
     BuildJoystick(hud);
-    RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {420, 130}, {0, kTopRow - 170});
-    Panel(levelBar, kPanel, 65)->raycastTarget = false;  // a caption: a drag that starts on it steers
-    Label(Fill("Caption", levelBar), "LEVEL", 70, kInk);
+    // In the top row between the money and the store, so the HUD keeps to one bar over the world.
+    RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {250, 110}, {65, kTopRow});
+    Panel(levelBar, kPanel, 55);
+    Label(Fill("Caption", levelBar), "LEVEL", 60, kInk);
     BuildTapToStart(hud);
     BuildDragToMove(hud);
     BuildEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE", kGood, "CONTINUE");

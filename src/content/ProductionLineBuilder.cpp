@@ -258,7 +258,7 @@ PlayerInsideTrigger* BuildUpgradePoint(Transform& line, CargoType type) {
     area->SetTrigger(true);
     const float padSize = kUpgradePointSide * 100.0f;
     const FloorPad pad = FloorPad::Build("Pad", point->transform(), {padSize, padSize}, GetColor(type));
-    pad.AddLabel("UPGRADE", {0.0f, -padSize * 0.5f - 40.0f}, 44.0f);
+    pad.AddLabel("UPGRADE", FloorPad::Edge::Near);
     auto* trigger = point->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
     trigger->targetType = type;

@@ -131,7 +131,7 @@ PlayerInsideTrigger* BuildSpeedPad(Transform& room) {
     go->transform().SetLocalScale(Vec3::one() * 3.0f);
     go->AddComponent<BoxCollider>()->SetTrigger(true);
     const FloorPad pad = FloorPad::Build("Pad", go->transform(), {100.0f, 100.0f}, Color::Hex(0x3CC46E));
-    pad.AddLabel("SALES", {0.0f, -62.0f}, 16.0f);
+    pad.AddLabel("SALES", FloorPad::Edge::Near);
     auto* trigger = go->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
     return trigger;
