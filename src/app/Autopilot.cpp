@@ -166,6 +166,8 @@ void Autopilot::DriveTo(const Goal& goal) {
         stuckTime_ += Time::deltaTime();
     }
     if (stuckTime_ > kStuckAfter) {
+        // Lift the finger too: a press that something else took (the tap that starts the level) steers nothing.
+        Release();
         stuckTime_ = 0.0f;
         bestDistance_ = distance;
         detourTime_ = kDetourDuration;

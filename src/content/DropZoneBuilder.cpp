@@ -68,7 +68,7 @@ DropZone* BuildDropZone(Transform* parent, Vec3 position, CargoType type, bool t
     const FloorPad pad = FloorPad::Build("Pad", go->transform(), {kPadSide, kPadSide}, Color::white());
     zone->outline = pad.outline;
     zone->fillImage = pad.fill;
-    pad.AddLabel(takesCars ? "SELL CARS" : "DROP BOXES", {0.0f, kPadSide * 0.5f + 40.0f}, 48.0f);
+    pad.AddLabel(takesCars ? "SELL CARS" : "DROP BOXES", FloorPad::Edge::Far);
     AddIcons(*zone, pad);
     AddBaseSpots(*zone);
     zone->SetType(type);

@@ -29,7 +29,7 @@ namespace {
 constexpr float kFloorWidth = 34.0f;
 constexpr float kFloorLength = 48.0f;
 constexpr int kAreaLevel = 1;
-constexpr Vec3 kPlayerStart{0.0f, 0.0f, -17.0f};
+constexpr Vec3 kPlayerStart{0.0f, 0.0f, -9.0f};  // on the factory side of the container, its pads in reach
 constexpr Vec3 kContainerAt{-9.0f, 0.0f, -14.0f};
 constexpr Vec3 kLineAt{-10.0f, 0.0f, -2.0f};  // the first belt node; the belt runs along +X
 constexpr Vec3 kParkingAt{10.0f, 0.0f, -8.0f};

@@ -1,5 +1,7 @@
 #include "content/FloorPadBuilder.h"
 
+#include <algorithm>
+
 #include "platform/core/Quat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr float kAboveFloor = 0.03f;  // clear of the floor's own surface
 constexpr float kOutlineThickness = 18.0f;
 constexpr float kFillInset = 0.8f;  // of the pad
+constexpr float kPlateHeight = 1.6f;  // of the font size
+constexpr float kPlateGap = 0.2f;     // of the font size, between the pad's ring and its label
+constexpr Color kPlateColor = Color::Hex(0x1F2433, 0.88f);
 
 RectTransform& PadRect(const std::string& name, Transform* parent, Vec2 at, Vec2 size) {
     auto& rect = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
@@ -47,13 +52,29 @@ Image* FloorPad::AddImage(const std::string& name, Vec2 at, Vec2 size, Color col
     return image;
 }
 
-void FloorPad::AddLabel(const std::string& text, Vec2 at, float fontSize) const {
-    RectTransform& rect = PadRect("Label", canvas, at, {canvas->sizeDelta().x, fontSize * 1.4f});
-    auto* label = rect.gameObject().AddComponent<Text>();
+void FloorPad::AddLabel(const std::string& text, Edge edge) const {
+    // Pads are built at different scales; the letters come out the same size in the world.
+    const float fontSize = kLabelWorldHeight / canvas->lossyScale().x;
+    const Vec2 plateSize{0.0f, fontSize * kPlateHeight};
+    RectTransform& plate = PadRect("Label", canvas, {}, plateSize);
+    Image* back = plate.gameObject().AddComponent<Image>();
+    back->shape = Image::Shape::RoundedRectangle;
+    back->cornerRadius = plateSize.y * 0.3f;
+    back->color = kPlateColor;
+    back->raycastTarget = false;
+
+    RectTransform& textRect = PadRect("Text", &plate, {}, {});
+    textRect.Stretch();
+    auto* label = textRect.gameObject().AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
     label->bold = true;
     label->raycastTarget = false;
+
+    const float width = std::max(label->preferredWidth(), fontSize * static_cast<float>(text.size()) * 0.5f);
+    plate.SetSizeDelta({width + fontSize, plateSize.y});
+    const float offset = canvas->sizeDelta().y * 0.5f + fontSize * kPlateGap + plateSize.y * 0.5f;
+    plate.SetAnchoredPosition({0.0f, edge == Edge::Near ? -offset : offset});
 }
 
 }  // namespace gy

@@ -23,8 +23,14 @@ struct FloorPad {
     static FloorPad Build(const std::string& name, Transform& parent, Vec2 size, Color outlineColor);
     // A flat image on the pad, `size` canvas units, centred at `at`.
     Image* AddImage(const std::string& name, Vec2 at, Vec2 size, Color color) const;
-    // A bold label on the pad, readable from the follow camera behind and above.
-    void AddLabel(const std::string& text, Vec2 at, float fontSize) const;
+    // Which edge of the pad a label lies beyond: the one towards the follow camera (-z) or the far one.
+    enum class Edge { Near, Far };
+    // Letters this tall in world units read at phone size from the follow camera.
+    static constexpr float kLabelWorldHeight = 0.75f;
+
+    // A bold white label on a dark plate just outside `edge`: it reads on a pale floor and a checkered
+    // one alike, and nothing standing on the pad covers it.
+    void AddLabel(const std::string& text, Edge edge) const;
 };
 
 }  // namespace gy

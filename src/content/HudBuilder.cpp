@@ -19,6 +19,7 @@
 #include "ui/MoneyIconAnimations.h"
 #include "ui/MoneyIconGroup.h"
 #include "ui/OVRScreenFade.h"
+#include "ui/ShopButton.h"
 #include "ui/TapFeedback.h"
 #include "ui/TapFeedbackController.h"
 #include "ui/UIManager.h"
@@ -31,6 +32,7 @@ using namespace ui_kit;
 namespace {
 
 constexpr float kTopRow = -150.0f;  // below the phone's status bar
+constexpr float kTopBarHeight = 240.0f;  // the status bar and the row of money and store under it
 
 GameObject* BuildMoneyIcon(Transform* parent) {
     RectTransform* coin = Place("MoneyIcon", parent, {0.5f, 0.5f}, {110, 110});
@@ -103,6 +105,8 @@ void BuildMoneyCounter(Transform* hud) {
 
 void BuildTapToStart(Transform* hud) {
     RectTransform* overlay = Fill("FullscreenTapToStart", hud);
+    // Clear but on top of the joystick, so the first touch starts the level and steers nothing.
+    Panel(overlay, Color::clear());
     RectTransform* hint = Place("Hint", overlay, {0.5f, 0.3f}, {760, 190});
     Panel(hint, kInk.WithAlpha(0.8f), 95)->raycastTarget = false;
     Label(Fill("Label", hint), "TAP TO START", 88);
@@ -118,7 +122,10 @@ void BuildDragToMove(Transform* hud) {
 }
 
 void BuildJoystick(Transform* hud) {
-    RectTransform* area = Place("Variable Joystick", hud, {0.5f, 0.0f}, {1125, 1500}, {0, 750});
+    // The finger may land anywhere below the top bar; the stick appears where it does.
+    RectTransform* area = Fill("Variable Joystick", hud);
+    area->SetPivot({0.5f, 0.0f});
+    area->SetSizeDelta({0.0f, -kTopBarHeight});
     Panel(area, Color::clear());
     auto* joystick = area->gameObject().AddComponent<Joystick>();
     joystick->background = Place("Background", area, {0.5f, 0.5f}, {380, 380});
@@ -152,15 +159,13 @@ void BuildFtueHint(Transform* parent) {
     bubble->gameObject().SetActive(false);
 }
 
-void BuildStoreButton(Transform* hud, UIManager* manager) {
+void BuildStoreButton(Transform* hud) {
     Button* store = PillButton("StoreButton", hud, {1.0f, 1.0f}, {300, 130}, {-200, kTopRow}, "STORE", kAccent);
-    store->onClick.Add([manager] {
-        if (IStoreSystem* system = manager->StoreSystem()) system->Open();
-    });
     RectTransform* badge = Place("Badge", &store->transform(), {1.0f, 1.0f}, {70, 70}, {-15, -10});
     Circle(badge, kBad)->raycastTarget = false;
     Label(Fill("Mark", badge), "!", 50);
-    badge->gameObject().AddComponent<WarningIcon>()->Play();
+    badge->gameObject().AddComponent<WarningIcon>();
+    store->gameObject().AddComponent<ShopButton>();
 }
 
 }  // namespace
@@ -177,12 +182,13 @@ void BuildHud() {
     GameObject::Create("ScreenFade")->AddComponent<OVRScreenFade>();
 
     Canvas* canvas = MakeCanvas("UISystems", 10);
-    auto* manager = canvas->gameObject().AddComponent<UIManager>();
+    canvas->gameObject().AddComponent<UIManager>();
     RectTransform* hud = Fill("InGameUI", &canvas->transform());
     BuildJoystick(hud);
-    RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {420, 130}, {0, kTopRow - 170});
-    Panel(levelBar, kPanel, 65);
-    Label(Fill("Caption", levelBar), "LEVEL", 70, kInk);
+    // In the top row between the money and the store, so the HUD keeps to one bar over the world.
+    RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {250, 110}, {65, kTopRow});
+    Panel(levelBar, kPanel, 55);
+    Label(Fill("Caption", levelBar), "LEVEL", 60, kInk);
     BuildTapToStart(hud);
     BuildDragToMove(hud);
     BuildEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE", kGood, "CONTINUE");
@@ -190,7 +196,7 @@ void BuildHud() {
     hud->gameObject().AddComponent<InGameUI>();
 
     BuildMoneyCounter(hud);
-    BuildStoreButton(hud, manager);
+    BuildStoreButton(hud);
     BuildPlaceholder<UpgradePanelPlaceholder>(&canvas->transform(), "UpgradeUI", "UPGRADES");
     BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
     BuildPlaceholder<LeaderboardPlaceholder>(&canvas->transform(), "LeaderboardUI", "LEADERBOARD");

@@ -1,6 +1,7 @@
 #include "content/LevelSelectScene.h"
 
 #include "content/UiKit.h"
+#include "frame/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,9 @@ namespace gy {
 using namespace ui_kit;
 
 void BuildLevelSelectScene() {
+    // Opened straight away (GEARYARD_SCENE) there is no game manager from the splash, and PLAY loads
+    // its level through one.
+    if (!GameManager::Instance()) GameObject::Create("GameManager")->AddComponent<GameManager>();
     Canvas* canvas = MakeCanvas("LevelSelect");
     Transform* root = &canvas->transform();
     Panel(Fill("Background", root), kInk);

@@ -56,7 +56,7 @@ PlayerInsideTrigger* BuildUpgradePad(Transform& area, int stage) {
     auto* collider = go->AddComponent<BoxCollider>();
     collider->SetTrigger(true);
     const FloorPad pad = FloorPad::Build("Pad", go->transform(), {100.0f, 100.0f}, kPadColor);
-    pad.AddLabel("PARKING", {0.0f, -62.0f}, 16.0f);
+    pad.AddLabel("PARKING", FloorPad::Edge::Near);
     auto* trigger = go->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
     return trigger;

@@ -26,6 +26,7 @@ class StorePlaceholder : public PlaceholderPanel, public IStoreSystem {
 public:
     void Init() override {}
     void Open() override { Show(); }
+    bool HasOffers() const override { return false; }  // "Coming soon"
 };
 
 class FtuePlaceholder : public PlaceholderPanel, public IFtueUI {

@@ -34,9 +34,10 @@ using namespace world_kit;
 
 namespace {
 
-// From behind and well above, so a tall stack and the floor around it both fit a portrait screen.
-constexpr Vec3 kCameraOffset{0.0f, 14.0f, -13.0f};
-constexpr Vec3 kCameraTargetHeight{0.0f, 2.5f, 0.0f};
+// From behind and well above, so a tall stack and the floor around it both fit a portrait screen; steep
+// enough that the top of the screen shows the yard a short way ahead, not the far distance.
+constexpr Vec3 kCameraOffset{0.0f, 15.0f, -10.5f};
+constexpr Vec3 kCameraTargetHeight{0.0f, 2.0f, 0.0f};
 // The item models stand about 0.6 high; boxes sit on one another with a hair of air between.
 constexpr float kStackSpacing = 0.65f;
 

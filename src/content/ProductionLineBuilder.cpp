@@ -209,6 +209,10 @@ ConveyorBelt* BuildBelt(Transform& line) {
     belt->renderer->mesh = mesh;
     belt->renderer->materials = {Material::Create("Belt frame", kBeltDark), surface};
     belt->rampTextures = kBeltRamps;
+    // The belt and the machines' pillars are one solid block for the vehicle.
+    auto* solid = beltObject->AddComponent<BoxCollider>();
+    solid->SetSize({length, kGantryHeight, 2.0f * kGantryHalfWidth + 0.4f});
+    solid->SetCenter({ProductionLine::kLength * 0.5f, kGantryHeight * 0.5f, 0.0f});
     return belt;
 }
 
@@ -254,7 +258,7 @@ PlayerInsideTrigger* BuildUpgradePoint(Transform& line, CargoType type) {
     area->SetTrigger(true);
     const float padSize = kUpgradePointSide * 100.0f;
     const FloorPad pad = FloorPad::Build("Pad", point->transform(), {padSize, padSize}, GetColor(type));
-    pad.AddLabel("UPGRADE", {0.0f, -padSize * 0.5f - 40.0f}, 44.0f);
+    pad.AddLabel("UPGRADE", FloorPad::Edge::Near);
     auto* trigger = point->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
     trigger->targetType = type;

@@ -19,7 +19,8 @@ namespace {
 constexpr int kSpotsPerRow = 4;
 constexpr float kSpotSpacing = 1.0f;
 constexpr float kSideOffset = 3.0f;   // each grid's centre from the container's, along x
-constexpr float kPadDistance = 3.5f;  // the pads stand this far in front of the grids
+// The pads stand this far in front of the grids (+z, the side facing the factory), clear of the platform.
+constexpr float kPadDistance = 4.0f;
 constexpr float kPlatformHeight = 0.1f;
 constexpr float kTriggerSide = 3.0f;
 constexpr float kLayerHeight = 0.9f;  // a box of the item template stands 0.84 high
@@ -34,6 +35,8 @@ void BuildPlatform(Transform& owner) {
     deck->patternColor = Color::Hex(0x525B68);
     deck->textureScale = {1.0f, 10.0f};
     platform->AddComponent<MeshRenderer>(MeshFactory::Cube(), deck);
+    // Solid, so the vehicle stops at its edge (and slides along it) instead of driving over the stock.
+    platform->AddComponent<BoxCollider>();
 }
 
 RectangleDropZone* BuildGrid(const std::string& name, Transform& owner, float x) {
@@ -55,13 +58,13 @@ RectangleDropZone* BuildGrid(const std::string& name, Transform& owner, float x)
 
 PlayerInsideTrigger* BuildPad(const std::string& name, Transform& owner, float x) {
     GameObject* go = GameObject::Create(name, &owner);
-    go->transform().SetLocalPosition({x, 0.0f, -kPadDistance});
+    go->transform().SetLocalPosition({x, 0.0f, kPadDistance});
     auto* area = go->AddComponent<BoxCollider>();
     area->SetSize({kTriggerSide, 1.0f, kTriggerSide});
     area->SetTrigger(true);
     const FloorPad pad = FloorPad::Build("Pad", go->transform(), {kTriggerSide * 100.0f, kTriggerSide * 100.0f},
                                          Color::Hex(0xF2C14E));
-    pad.AddLabel("TAKE BOXES", {0.0f, -kTriggerSide * 50.0f - 40.0f}, 44.0f);
+    pad.AddLabel("TAKE BOXES", FloorPad::Edge::Far);  // the near edge is against the platform
     auto* trigger = go->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
     return trigger;

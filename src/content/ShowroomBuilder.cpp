@@ -33,6 +33,7 @@ constexpr std::array<const char*, kCargoTypeCount> kTypeNames{"BLUE", "GREEN", "
 constexpr int kSlots = 4;
 constexpr int kCustomerPoolSize = kSlots * 3;  // the line, plus buyers still driving off
 constexpr Color kFloor = Color::Hex(0xD9DDE6);
+constexpr float kFloorTop = 0.012f;
 constexpr Color kSkin = Color::Hex(0xF1C27D);
 constexpr std::array<Color, 4> kOutfits{Color::Hex(0x6C5CE7), Color::Hex(0x00B894), Color::Hex(0xE17055),
                                         Color::Hex(0x2D3436)};
@@ -130,7 +131,7 @@ PlayerInsideTrigger* BuildSpeedPad(Transform& room) {
     go->transform().SetLocalScale(Vec3::one() * 3.0f);
     go->AddComponent<BoxCollider>()->SetTrigger(true);
     const FloorPad pad = FloorPad::Build("Pad", go->transform(), {100.0f, 100.0f}, Color::Hex(0x3CC46E));
-    pad.AddLabel("SALES", {0.0f, -62.0f}, 16.0f);
+    pad.AddLabel("SALES", FloorPad::Edge::Near);
     auto* trigger = go->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
     return trigger;
@@ -143,7 +144,9 @@ SaleArea* BuildShowroom(Transform* parent, Vec3 position, CargoType type, int le
     GameObject* root = GameObject::Create("Showroom " + id, parent);
     root->transform().SetPosition(position);
     Transform& room = root->transform();
-    Shape("Floor", room, MeshFactory::Cube(), {0, -0.05f, 3.0f}, {8.0f, 0.1f, 8.0f}, Material::Create("Showroom floor", kFloor));
+    // Its top a little above the yard's floor (two surfaces at one height flicker) and under the pads.
+    Shape("Floor", room, MeshFactory::Cube(), {0, kFloorTop - 0.05f, 3.0f}, {8.0f, 0.1f, 8.0f},
+          Material::Create("Showroom floor", kFloor));
 
     auto* places = GameObject::Create("Places", &room)->AddComponent<ShowroomPlaces>();
     for (float z : {1.0f, 2.5f, 4.0f, 5.5f}) places->carPath.push_back(Point("Car path", room, {0, 0, z}));

@@ -14,6 +14,7 @@ namespace gy::world_kit {
 
 namespace {
 constexpr float kWallHeight = 1.2f;
+constexpr float kLandSide = 400.0f;
 }
 
 GameObject* Box(const std::string& name, Transform* parent, Vec3 position, Vec3 size, std::shared_ptr<Material> material) {
@@ -63,8 +64,14 @@ void BuildWalledFloor(float width, float length) {
     asphalt->patternColor = Color::Hex(0x8D96A0);
     asphalt->textureScale = {width / 2.0f, length / 2.0f};
     floor->AddComponent<MeshRenderer>(MeshFactory::Plane(), asphalt);
+    // Land beyond the walls to the horizon, so a camera near a wall looks at ground, not at empty sky.
+    // A little lower than the floor, so the two never fight over one height.
+    GameObject* land = GameObject::Create("Land");
+    land->transform().SetPosition({0.0f, -0.05f, 0.0f});
+    land->transform().SetLocalScale({kLandSide, 1.0f, kLandSide});
+    land->AddComponent<MeshRenderer>(MeshFactory::Plane(), Material::Create("Land", Color::Hex(0x8FBF6A)));
 
-    auto concrete = Material::Create("Yard wall", Color::Hex(0xE3D9C6));
+    auto concrete = Material::Create("Yard wall", Color::Hex(0xB9AE9A));
     struct Wall {
         const char* name;
         Vec3 position;

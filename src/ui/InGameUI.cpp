@@ -53,6 +53,10 @@ void InGameUI::Start() {
     if (tapToContinueBtn) tapToContinueBtn->onClick.Add([this] { TapToContinue(); });
     if (tapToRetryBtn) tapToRetryBtn->onClick.Add([this] { TapToRetry(); });
     if (joystickEventTrigger) joystickEventTrigger->onPointerDown.Add([this](const PointerEventData&) { TapToStart(); });
+    // The overlay lies over the joystick until the level starts, so the first touch only starts it.
+    if (PointerDownListener* overlay = ListenerOn(tapToStartGO)) {
+        overlay->onPointerDown.Add([this](const PointerEventData&) { TapToStart(); });
+    }
     if (dragToMoveEventTrigger) {
         dragToMoveEventTrigger->onPointerDown.Add([this](const PointerEventData&) { DragToMove(); });
     }

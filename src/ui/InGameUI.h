@@ -12,8 +12,9 @@ class PointerDownListener;
 class Text;
 
 // The level's HUD: caption, tap-to-start overlay, success and fail panels, and the drag-to-move panel that
-// begins a run. Its parts are found by name when the scene starts. The first touch of the joystick starts
-// the level; continue and retry each load the current level's scene once.
+// begins a run. Its parts are found by name when the scene starts. The first touch of the joystick (or of
+// the tap-to-start overlay laid over it) starts the level; continue and retry each load the current
+// level's scene once.
 class InGameUI : public Component {
 public:
     void Start() override;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/scene/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/LevelUIController.h"
@@ -44,12 +46,24 @@ void LevelUI::Setup(int id, LevelUIController* owner, LevelUIStage stage) {
     }
     levelID = id;
     controller = owner;
+    stage_ = stage;
     SetShown(successPanel, false);
     SetShown(currentLevelPanel, false);
     SetShown(lockedPanel, false);
     if (levelText) levelText->text = std::to_string(id);
     SetShown(panel, true);
     if (button) button->interactable = stage != LevelUIStage::Locked;
+}
+
+void LevelUI::OnPointerClick(const PointerEventData&) {
+    if (stage_ != LevelUIStage::Locked) return;  // usable entries answer through their button
+    // A second tap restarts the feedback from rest instead of stacking wobbles.
+    KillTweens(&transform(), true);
+    TweenPunchRotation(transform(), {0.0f, 0.0f, kLockedWobbleDegrees}, kLockedFeedbackSeconds);
+    if (lockedPanel) {
+        KillTweens(&lockedPanel->transform(), true);
+        TweenPunchScale(lockedPanel->transform(), Vec3::one() * 0.2f, kLockedFeedbackSeconds, 6);
+    }
 }
 
 }  // namespace gy

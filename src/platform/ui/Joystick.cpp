@@ -1,9 +1,11 @@
 #include "platform/ui/Joystick.h"
 
 #include "platform/input/Input.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 
 namespace gy {
 
@@ -37,7 +39,29 @@ Vec2 Joystick::KeyboardDirection() {
 
 Vec2 Joystick::Direction() const {
     if (held_) return input_;
-    return isActiveAndEnabled() ? KeyboardDirection() : Vec2::zero();
+    if (!isActiveAndEnabled()) return Vec2::zero();
+    const Vec2 keys = KeyboardDirection();
+    // Only asked while keys are down, so an idle frame pays for no raycast.
+    return keys == Vec2::zero() || IsCovered() ? Vec2::zero() : keys;
+}
+
+bool Joystick::IsCovered() const {
+    const UISystem* ui = Engine::Current().FindSystem<UISystem>();
+    if (!ui) return false;
+    // A screen-space canvas's world space is screen pixels.
+    Vec3 corners[4];
+    Area().GetWorldCorners(corners);
+    const Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+    const GameObject* top = ui->Raycast({middle.x, middle.y});
+    for (const Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) {
+        if (t == &transform()) return false;
+    }
+    return top != nullptr;
+}
+
+void Joystick::Update() {
+    // A panel opened under a holding finger (a station's pop-up) must not be driven through.
+    if (held_ && IsCovered()) Release();
 }
 
 void Joystick::OnPointerDown(const PointerEventData& data) {

@@ -14,6 +14,8 @@ class RectTransform;
 // the handle's offset over that radius, each in −1 … 1. Lifting the finger, or a synthetic pointer-up from
 // game code, releases it: the axes drop to 0 and the background hides until the next press. While no
 // finger holds it, WASD and the arrow keys drive the axes.
+// Input belongs to whatever is on top: while another raycast target covers the middle of the area (a
+// pop-up, a full-screen overlay) the keys read as 0 and a holding finger is let go.
 class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
 public:
     RectTransform* background = nullptr;
@@ -28,7 +30,11 @@ public:
     bool isHeld() const { return held_; }
     void Release();
 
+    // Another raycast target is on top of the middle of the area.
+    bool IsCovered() const;
+
     void Start() override;
+    void Update() override;
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;

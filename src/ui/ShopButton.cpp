@@ -1,0 +1,46 @@
+#include "ui/ShopButton.h"
+
+#include "frame/GameEconomy.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "ui/IStoreSystem.h"
+#include "ui/UIManager.h"
+#include "ui/WarningIcon.h"
+
+namespace gy {
+
+namespace {
+IStoreSystem* Store() {
+    UIManager* manager = UIManager::Instance();
+    return manager ? manager->StoreSystem() : nullptr;
+}
+}  // namespace
+
+void ShopButton::Start() {
+    if (auto* button = GetComponent<Button>()) {
+        button->onClick.Add([] {
+            if (IStoreSystem* store = Store()) store->Open();
+        });
+    }
+    if (!warningIcon) warningIcon = GetComponentInChildren<WarningIcon>(true);
+    RefreshWarningIcon();
+    moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate, [this](int, bool) {
+        RefreshWarningIcon();
+    });
+}
+
+void ShopButton::RefreshWarningIcon() {
+    if (!warningIcon) return;
+    // A badge on a store with nothing in it sends the player to an empty shelf.
+    const IStoreSystem* store = Store();
+    const bool show = store && store->HasOffers() && GameEconomy::HasPlayerEnoughMoney(warningIconMoneyAmount);
+    if (show) {
+        warningIcon->gameObject().SetActive(true);
+        warningIcon->Play();
+    } else {
+        warningIcon->Stop();
+        warningIcon->gameObject().SetActive(false);
+    }
+}
+
+}  // namespace gy
