@@ -7,7 +7,7 @@
 #include "production/ILineIncomeReceiver.h"
 #include "production/PathController.h"
 #include "production/ProcessMachine.h"
-#include "production/StageIndex.h"
+#include "progression/StageIndex.h"
 #include "production/WorldCanvasRatioText.h"
 #include "progression/ConveyorBeltUpgradeDat.h"
 #include "progression/ConveyorBeltUtilities.h"

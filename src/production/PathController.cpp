@@ -10,7 +10,7 @@
 #include "production/DropZone.h"
 #include "production/IShowroomExport.h"
 #include "production/SinglePath.h"
-#include "production/StageIndex.h"
+#include "progression/StageIndex.h"
 #include "progression/ConveyorBeltUpgradeDat.h"
 #include "sales/ParkingArea.h"
 
