@@ -15,8 +15,8 @@ struct IntKey {
     std::string_view key;
     int fallback;
     std::string_view message;
-    // The least value that means anything. Levels count from 1 and a league is an index: a save holding less
-    // (damaged or edited) would find no scene to load, and any level written from it would carry the damage on.
+    // The least value that means anything. Levels count from 1 and a league is an index: a save
+    // holding less (damaged or edited) finds no scene to load, and a level written from it keeps the damage.
     int least = std::numeric_limits<int>::min();
 };
 constexpr IntKey kReachedLevel{"ReachedLevel", 1, "-----> ReachedLevel Set : ", 1};
@@ -27,7 +27,9 @@ constexpr IntKey kCurrentLeague{"CurrentLeague", 0, "-----> CurrentLeague Set : 
 constexpr IntKey kIsAdsEnable{"IsAdsEnable", 0, "-----> IsAdsEnable Set : "};
 constexpr IntKey kIsRateUsAsk{"IsRateUsAsk", 1, "-----> IsRateUsAsk Set : "};
 
-int Read(const IntKey& key) { return PlayerPrefs::GetIntWithin(key.key, key.fallback, key.least, kNoLimit); }
+int Read(const IntKey& key) {
+    return PlayerPrefs::GetIntWithin(key.key, key.fallback, key.least, kNoLimit);
+}
 
 void Write(const IntKey& key, int value) {
     // The message ends in a blank and the value is joined by another: two blanks, as existing logs show.

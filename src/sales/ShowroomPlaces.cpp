@@ -17,7 +17,8 @@
 namespace gy {
 
 namespace {
-constexpr std::array<const char*, kCargoTypeCount> kCargoTypeNames{"BLUE", "GREEN", "ORANGE", "YELLOW", "RED"};
+constexpr std::array<const char*, kCargoTypeCount> kCargoTypeNames{"BLUE", "GREEN", "ORANGE", "YELLOW",
+                                                                   "RED"};
 }  // namespace
 
 void ShowroomPlaces::SetIncomeStage(ConveyorStage incomeStage) {

@@ -2,15 +2,14 @@
 // clamped. These run the real program on a save written beforehand.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
+#include <string>
 
 #include "app/GearyardProcess.h"
 #include "platform/storage/SettingsStore.h"
@@ -40,7 +39,9 @@ public:
         setrlimit(RLIMIT_AS, &cap);
 #endif
     }
-    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &saved_); }
+    ~AddressSpaceCap() {
+        setrlimit(RLIMIT_AS, &saved_);
+    }
     AddressSpaceCap(const AddressSpaceCap&) = delete;
     AddressSpaceCap& operator=(const AddressSpaceCap&) = delete;
 
@@ -50,8 +51,8 @@ private:
 
 nlohmann::json BotRun(const TempDir& dir, const std::string& name, const std::string& stageValue) {
     const auto save = dir / name / "save.db";
-    for (const char* key : {"conveyor_incomeLine1", "conveyor_speedLine1", "parking_capacityParking1",
-                            "sale_speedShowroom1"}) {
+    for (const char* key :
+         {"conveyor_incomeLine1", "conveyor_speedLine1", "parking_capacityParking1", "sale_speedShowroom1"}) {
         SaveRaw(save, key, stageValue);
     }
     AddressSpaceCap cap;
@@ -80,11 +81,12 @@ TEST(DamagedSave, StagesOutsideTheirTablesPlayAsTheNearestStage) {
         std::string value;
         const nlohmann::json& playsAs;
     };
-    const Case cases[] = {{"-1", first},  {std::to_string(INT_MIN), first}, {"4", last},
-                          {"11", last},   {"100000", last},                 {std::to_string(INT_MAX), last}};
+    const Case cases[] = {{"-1", first},    {std::to_string(INT_MIN), first}, {"4", last}, {"11", last},
+                          {"100000", last}, {std::to_string(INT_MAX), last}};
     for (const Case& c : cases) {
         const nlohmann::json report = BotRun(dir, "damaged" + c.value, c.value);
-        for (const char* figure : kFigures) EXPECT_EQ(report[figure], c.playsAs[figure]) << c.value << " " << figure;
+        for (const char* figure : kFigures)
+            EXPECT_EQ(report[figure], c.playsAs[figure]) << c.value << " " << figure;
     }
 }
 
@@ -117,7 +119,8 @@ TEST(DamagedSave, LevelsAndMoneyOutsideTheirRangeStartTheFirstLevelWithNoDebt) {
         EXPECT_EQ(report["reachedLevel"], 1) << c.key << " " << c.sqlValue;
         const int money = report["money"];
         EXPECT_TRUE(c.key != "PlayerMoney" || money == (c.sqlValue == "-500" ? 0 : INT_MAX)) << money;
-        EXPECT_NE(game.err.find(c.logged), std::string::npos) << c.key << " " << c.sqlValue << "\n" << game.err;
+        EXPECT_NE(game.err.find(c.logged), std::string::npos) << c.key << " " << c.sqlValue << "\n"
+                                                              << game.err;
         EXPECT_EQ(game.err.find("CurrentLevel Set :  -"), std::string::npos) << game.err;
     }
 }

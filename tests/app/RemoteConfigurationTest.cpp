@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/GearyardProcess.h"
 #include "support/TempDir.h"
@@ -40,7 +39,8 @@ TEST(RemoteConfiguration, AFolderInPlaceOfTheFileIsSkippedWithAClearLine) {
     for (const std::string& args : cases) {
         ProcessResult run = RunGearyard("--headless --seconds 2 --report " + args, dir);
         EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.err;
-        EXPECT_NE(run.err.find("it is a folder, not a JSON file"), std::string::npos) << args << "\n" << run.err;
+        EXPECT_NE(run.err.find("it is a folder, not a JSON file"), std::string::npos) << args << "\n"
+                                                                                      << run.err;
         EXPECT_TRUE(nlohmann::json::parse(run.out, nullptr, false).is_object()) << args << "\n" << run.out;
     }
 }

@@ -113,7 +113,8 @@ TEST_F(RemoteConfigManagerTest, IntegerListsAreTakenWholeOrNotAtAllAndPricesBelo
         LogCapture log;
         Deliver(fmt::format(R"({{"Area2NPCCountUpgrade": "{}"}})", c.text));
         EXPECT_EQ(NPCSlaveUtilities::GetCountValue(2), c.expected) << '"' << c.text << '"';
-        EXPECT_EQ(log.Count("(Remote Config)---> Area2NPCCountUpgrade entry"), c.refused) << '"' << c.text << '"';
+        EXPECT_EQ(log.Count("(Remote Config)---> Area2NPCCountUpgrade entry"), c.refused)
+            << '"' << c.text << '"';
         EXPECT_EQ(SaleNPCSlaveUtilities::GetCountValue(2), kWorkerCountLevel2)
             << "sale workers have their own row";
         NPCSlaveUtilities::GetCountValue(2) = kWorkerCountLevel2;
@@ -211,10 +212,12 @@ TEST_F(RemoteConfigManagerTest, IntegersTakeTheirValueAndAMissingKeyRestoresTheD
     EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(3), 2500000);
 }
 
-// An area is paid in sixtieths of its price, so below 60 it could never open; such a price keeps the built-in.
+// An area is paid in sixtieths of its price, so below 60 it could never open; such a price keeps the
+// built-in.
 TEST_F(RemoteConfigManagerTest, UnlockPricesBelowSixtyAreRefusedForTheBuiltInOne) {
     LogCapture log;
-    Deliver(R"({"Area1UnlockPrice": 59, "Area2UnlockPrice": 0, "Area3UnlockPrice": -5, "Area4UnlockPrice": 60})");
+    Deliver(
+        R"({"Area1UnlockPrice": 59, "Area2UnlockPrice": 0, "Area3UnlockPrice": -5, "Area4UnlockPrice": 60})");
     EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(1), 20000);
     EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(2), 400000);
     EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(3), 2500000);

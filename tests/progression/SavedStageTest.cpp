@@ -88,7 +88,8 @@ TEST_F(SavedStageTest, AStageOutsideItsRangeReadsAsTheNearestStage) {
     for (const StageKind& kind : Kinds()) {
         const std::string key = kind.keyPrefix + (IsPlayerKind(kind) ? "" : "line1");
         const int last = IsPlayerKind(kind) ? 10 : 3;
-        const std::pair<int, int> cases[] = {{-1, 0}, {INT_MIN, 0}, {last + 1, last}, {INT_MAX, last}, {last, last}};
+        const std::pair<int, int> cases[] = {
+            {-1, 0}, {INT_MIN, 0}, {last + 1, last}, {INT_MAX, last}, {last, last}};
         for (auto [saved, read] : cases) {
             LogCapture log;
             PlayerPrefs::SetInt(key, saved);

@@ -40,12 +40,12 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     }
     if (!std::filesystem::is_regular_file(status)) {
         ReportUnreadable(file, std::filesystem::is_directory(status) ? "it is a folder, not a JSON file"
-                                                                      : "it is not a regular file");
+                                                                     : "it is not a regular file");
         return std::nullopt;
     }
     if (const std::uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > kMaxFileBytes) {
-        ReportUnreadable(file, fmt::format("{} bytes, more than the {} a configuration may have", size,
-                                           kMaxFileBytes));
+        ReportUnreadable(
+            file, fmt::format("{} bytes, more than the {} a configuration may have", size, kMaxFileBytes));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);

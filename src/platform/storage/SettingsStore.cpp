@@ -123,7 +123,8 @@ bool PrefsAbsentOrOurs(sqlite3* db) {
 // aside it must match), and hold no row of another kind.
 bool PrefsKindsAreOurs(sqlite3* db) {
     std::string sql;
-    if (Exec(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &sql) != SQLITE_OK) {
+    if (Exec(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &sql) !=
+        SQLITE_OK) {
         return false;
     }
     if (sql.empty()) return true;
@@ -151,7 +152,9 @@ std::optional<OpenFailure> CheckAndConfigure(sqlite3* db, bool inMemory) {
     }
     if (verdict != "ok") return OpenFailure{true, "integrity check: " + verdict};
     if (!PrefsAbsentOrOurs(db)) return OpenFailure{true, "its prefs table has a different shape"};
-    if (!PrefsKindsAreOurs(db)) return OpenFailure{true, "its prefs table takes or holds kinds of value other than int, float and string"};
+    if (!PrefsKindsAreOurs(db))
+        return OpenFailure{true,
+                           "its prefs table takes or holds kinds of value other than int, float and string"};
 
     if (!inMemory) {
         std::string mode;
@@ -275,6 +278,11 @@ std::string_view KindName(PrefKind kind) {
     return "string";
 }
 
+Signal<const SettingsStore&>& SettingsStore::SavingFailed() {
+    static Signal<const SettingsStore&> signal;
+    return signal;
+}
+
 void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
@@ -342,8 +350,8 @@ std::optional<PrefValue> SettingsStore::Decode(sqlite3_stmt* statement, int colu
             const int value = static_cast<int>(std::clamp<sqlite3_int64>(
                 stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
             if (value != stored) {
-                Log::Warning("key '{}' in save file {} holds {}, beyond 32 bits; it reads as {}", key, location_,
-                             stored, value);
+                Log::Warning("key '{}' in save file {} holds {}, beyond 32 bits; it reads as {}", key,
+                             location_, stored, value);
             }
             return value;
         }
@@ -413,7 +421,7 @@ void SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std:
         return;
     }
     // Raised with the statement reset, so a subscriber may use the store.
-    if (!std::exchange(lastWriteFailed_, true)) savingFailed.Raise();
+    if (!std::exchange(lastWriteFailed_, true)) SavingFailed().Raise(*this);
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {

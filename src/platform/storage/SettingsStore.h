@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "platform/core/Signal.h"
@@ -54,9 +54,10 @@ class SettingsStore {
 public:
     // Opens the store at `path`, creating the file and any missing folders (mode 0700) on the way.
     // A file that is not a database, fails its integrity check, holds a differently shaped prefs table
-    // (other columns, no check of the kinds) or rows of a kind other than int, float and string is moved aside to "<path>.corrupt-<unix time>" (with its -wal/-shm files), an error line names both
-    // paths, and a fresh store starts in its place.
-    // Throws StorageError, naming the path and the system's reason, when no store can be had there at all.
+    // (other columns, no check of the kinds) or rows of a kind other than int, float and string is moved
+    // aside to "<path>.corrupt-<unix time>" (with its -wal/-shm files), an error line names both paths, and a
+    // fresh store starts in its place. Throws StorageError, naming the path and the system's reason, when no
+    // store can be had there at all.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& path);
 
     // A private store that lives in memory and is gone when destroyed.
@@ -86,9 +87,10 @@ public:
     // Where the store lives; ":memory:" for an in-memory store.
     const std::string& Location() const { return location_; }
 
-    // Raised when a write fails after the writes before it succeeded: the first lost write of a spell
-    // (a full disk, a file taken away), not every one. The store must outlive its subscribers.
-    Signal<> savingFailed;
+    // Raised with the store when one of its writes fails after the writes before it succeeded: the first
+    // lost write of a spell (a full disk, a file taken away), not every one. Process-wide, so a subscriber
+    // (the HUD) need not know which store is installed, nor outlive it.
+    static Signal<const SettingsStore&>& SavingFailed();
 
 private:
     struct StatementDeleter {

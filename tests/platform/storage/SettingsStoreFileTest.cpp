@@ -98,14 +98,16 @@ void WriteForeignPrefsTable(const fs::path& path) {
 // Our columns, but any kind goes in: a 'bool' row would read as a default for ever.
 void WritePrefsTableWithoutTheKindCheck(const fs::path& path) {
     ExecRaw(path,
-            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;"
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT "
+            "ROWID;"
             "INSERT INTO prefs VALUES ('IsAdsEnable', 'bool', 1)");
 }
 
 // Our very table, with a row that only a program ignoring the check could have put there.
 void WriteRowOfAnUnknownKind(const fs::path& path) {
     SettingsStore::Open(path)->SetInt("PlayerMoney", 5);
-    ExecRaw(path, "PRAGMA ignore_check_constraints = ON; INSERT INTO prefs VALUES ('IsAdsEnable', 'bool', 1)");
+    ExecRaw(path,
+            "PRAGMA ignore_check_constraints = ON; INSERT INTO prefs VALUES ('IsAdsEnable', 'bool', 1)");
 }
 
 struct DamageCase {
@@ -256,7 +258,8 @@ TEST(SettingsStoreFiles, AFolderNobodyMayWriteIsReportedAsPermissionDenied) {
     close(pipeEnds[1]);
     std::string message;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<size_t>(n));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -113,20 +113,25 @@ TEST_F(SettingsStoreTest, ValuesOfAnotherShapeThanTheirKindAreClampedOrReadAsAbs
     store->SetInt("kept", 1);
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(raw,
-                           "INSERT INTO prefs VALUES ('huge', 'int', 2147483648), ('tiny', 'int', -2147483649),"
-                           " ('text', 'int', 'abc'), ('fraction', 'int', 2.5), ('word', 'float', 'x'),"
-                           " ('vast', 'float', 1e300), ('whole', 'float', 3)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_exec(raw,
+                     "INSERT INTO prefs VALUES ('huge', 'int', 2147483648), ('tiny', 'int', -2147483649),"
+                     " ('text', 'int', 'abc'), ('fraction', 'int', 2.5), ('word', 'float', 'x'),"
+                     " ('vast', 'float', 1e300), ('whole', 'float', 3)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
         << sqlite3_errmsg(raw);
     sqlite3_close(raw);
     LogCapture capture;
 
     const PrefEntry expected[] = {
-        {"huge", std::numeric_limits<int>::max()}, {"tiny", std::numeric_limits<int>::min()},
-        {"text", -7},  {"fraction", -7},
-        {"word", -7.5f}, {"vast", std::numeric_limits<float>::max()}, {"whole", 3.0f},
+        {"huge", std::numeric_limits<int>::max()},
+        {"tiny", std::numeric_limits<int>::min()},
+        {"text", -7},
+        {"fraction", -7},
+        {"word", -7.5f},
+        {"vast", std::numeric_limits<float>::max()},
+        {"whole", 3.0f},
     };
     for (const PrefEntry& entry : expected) EXPECT_EQ(Read(*store, entry.key, entry.kind()), entry);
     EXPECT_EQ(capture.Count("beyond 32 bits"), 2);
@@ -212,7 +217,11 @@ TEST_F(SettingsStoreTest, WriteBlockedByAnotherConnectionIsLoggedAndLaterWritesW
 TEST_F(SettingsStoreTest, WhileWritesFailEachKeyIsLoggedOnceAndTheFirstFailureIsAnnounced) {
     store->SetInt("PlayerMoney", 10);
     int announced = 0;
-    ScopedConnection<> listening(store->savingFailed, [&] { ++announced; });
+    ScopedConnection<const SettingsStore&> listening(SettingsStore::SavingFailed(),
+                                                     [&](const SettingsStore& failed) {
+                                                         EXPECT_EQ(&failed, store.get());
+                                                         ++announced;
+                                                     });
     LogCapture capture;
     {
         test::FileWritesFail full;
