@@ -19,6 +19,7 @@
 #include "ui/MoneyIconAnimations.h"
 #include "ui/MoneyIconGroup.h"
 #include "ui/OVRScreenFade.h"
+#include "ui/SaveFailureNotice.h"
 #include "ui/ShopButton.h"
 #include "ui/TapFeedback.h"
 #include "ui/TapFeedbackController.h"
@@ -168,6 +169,17 @@ void BuildStoreButton(Transform* hud) {
     store->gameObject().AddComponent<ShopButton>();
 }
 
+// A banner under the top row, shown a few seconds when saving starts to fail; it never takes touches.
+void BuildSaveFailureNotice(Transform* canvas) {
+    RectTransform* banner = Place("SaveFailureNotice", canvas, {0.5f, 1.0f}, {1000, 240}, {0, kTopRow - 420});
+    Panel(banner, kBad, 60)->raycastTarget = false;
+    Label(Place("Title", banner, {0.5f, 0.5f}, {940, 100}, {0, 45}), "PROGRESS CANNOT BE SAVED", 56);
+    Label(Place("Hint", banner, {0.5f, 0.5f}, {940, 80}, {0, -55}), "Free some space on your phone", 46,
+          Color::white(), false);
+    banner->gameObject().SetActive(false);
+    canvas->gameObject().AddComponent<SaveFailureNotice>()->panel = &banner->gameObject();
+}
+
 }  // namespace
 
 void RegisterHudTemplates(Templates& templates) {
@@ -201,6 +213,7 @@ void BuildHud() {
     BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
     BuildPlaceholder<LeaderboardPlaceholder>(&canvas->transform(), "LeaderboardUI", "LEADERBOARD");
     BuildFtueHint(&canvas->transform());
+    BuildSaveFailureNotice(&canvas->transform());
     Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();
 }
 

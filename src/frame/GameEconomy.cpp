@@ -33,7 +33,10 @@ std::string ScaledText(std::int64_t money, std::int64_t divisor, int decimals, c
 }
 }  // namespace
 
-int GameEconomy::PlayerMoney() { return PlayerPrefs::GetInt(kPlayerMoney, 0); }
+// Money never goes below 0, so a negative amount in the save is damage, not a debt.
+int GameEconomy::PlayerMoney() {
+    return PlayerPrefs::GetIntWithin(kPlayerMoney, 0, 0, std::numeric_limits<int>::max());
+}
 
 void GameEconomy::AdjustPlayerMoney(int amount) {
     HapticManager::Haptic(HapticType::SoftImpact);

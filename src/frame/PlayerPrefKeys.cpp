@@ -1,5 +1,6 @@
 #include "frame/PlayerPrefKeys.h"
 
+#include <limits>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -8,20 +9,27 @@
 namespace gy {
 
 namespace {
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
 struct IntKey {
     std::string_view key;
     int fallback;
     std::string_view message;
+    // The least value that means anything. Levels count from 1 and a league is an index: a save
+    // holding less (damaged or edited) finds no scene to load, and a level written from it keeps the damage.
+    int least = std::numeric_limits<int>::min();
 };
-constexpr IntKey kReachedLevel{"ReachedLevel", 1, "-----> ReachedLevel Set : "};
-constexpr IntKey kCurrentJourneyLevel{"CurrentJourneyLevel", 1, "-----> CurrentJourneyLevel Set : "};
-constexpr IntKey kCurrentLevel{"CurrentLevel", 1, "-----> CurrentLevel Set : "};
-constexpr IntKey kCurrentLeague{"CurrentLeague", 0, "-----> CurrentLeague Set : "};
+constexpr IntKey kReachedLevel{"ReachedLevel", 1, "-----> ReachedLevel Set : ", 1};
+constexpr IntKey kCurrentJourneyLevel{"CurrentJourneyLevel", 1, "-----> CurrentJourneyLevel Set : ", 1};
+constexpr IntKey kCurrentLevel{"CurrentLevel", 1, "-----> CurrentLevel Set : ", 1};
+constexpr IntKey kCurrentLeague{"CurrentLeague", 0, "-----> CurrentLeague Set : ", 0};
 // Inverted flags: the fallback is the stored integer of a fresh install.
 constexpr IntKey kIsAdsEnable{"IsAdsEnable", 0, "-----> IsAdsEnable Set : "};
 constexpr IntKey kIsRateUsAsk{"IsRateUsAsk", 1, "-----> IsRateUsAsk Set : "};
 
-int Read(const IntKey& key) { return PlayerPrefs::GetInt(key.key, key.fallback); }
+int Read(const IntKey& key) {
+    return PlayerPrefs::GetIntWithin(key.key, key.fallback, key.least, kNoLimit);
+}
 
 void Write(const IntKey& key, int value) {
     // The message ends in a blank and the value is joined by another: two blanks, as existing logs show.

@@ -7,10 +7,10 @@
 #include "production/ILineIncomeReceiver.h"
 #include "production/PathController.h"
 #include "production/ProcessMachine.h"
-#include "production/StageIndex.h"
 #include "production/WorldCanvasRatioText.h"
 #include "progression/ConveyorBeltUpgradeDat.h"
 #include "progression/ConveyorBeltUtilities.h"
+#include "progression/StageIndex.h"
 
 namespace gy {
 

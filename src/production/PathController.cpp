@@ -4,14 +4,14 @@
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
-#include "platform/tween/Tweens.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "production/ConveyorBelt.h"
 #include "production/DropZone.h"
 #include "production/IShowroomExport.h"
 #include "production/SinglePath.h"
-#include "production/StageIndex.h"
 #include "progression/ConveyorBeltUpgradeDat.h"
+#include "progression/StageIndex.h"
 #include "sales/ParkingArea.h"
 
 namespace gy {

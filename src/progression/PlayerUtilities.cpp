@@ -1,6 +1,7 @@
 #include "progression/PlayerUtilities.h"
 
 #include "platform/storage/PlayerPrefs.h"
+#include "progression/PlayerData.h"
 
 namespace gy {
 
@@ -10,13 +11,13 @@ constexpr const char* kCapacityStageKey = "player_capacity";
 }  // namespace
 
 int PlayerUtilities::GetPlayerSpeedStage() {
-    return PlayerPrefs::GetInt(kSpeedStageKey, 0);
+    return PlayerPrefs::GetIntWithin(kSpeedStageKey, 0, 0, PlayerData::MaxSpeedLevel);
 }
 void PlayerUtilities::SetPlayerSpeedStage(int value) {
     PlayerPrefs::SetInt(kSpeedStageKey, value);
 }
 int PlayerUtilities::GetPlayerCapacityStage() {
-    return PlayerPrefs::GetInt(kCapacityStageKey, 0);
+    return PlayerPrefs::GetIntWithin(kCapacityStageKey, 0, 0, PlayerData::MaxCapacityLevel);
 }
 void PlayerUtilities::SetPlayerCapacityStage(int value) {
     PlayerPrefs::SetInt(kCapacityStageKey, value);

@@ -2,7 +2,7 @@
 
 namespace gy {
 
-// The player's saved speed and capacity stages, 0 … 10.
+// The player's saved speed and capacity stages, 0 … 10; a saved value outside reads as the nearest end.
 class PlayerUtilities {
 public:
     static int GetPlayerSpeedStage();

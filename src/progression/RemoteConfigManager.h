@@ -5,8 +5,9 @@
 
 namespace gy {
 
-// Overwrites the built-in tables with the remote configuration each time the service announces one
-// (RemoteOverrides lists the keys), then raises OnRemoteConfigLoaded.
+// Overwrites the built-in tables with the remote configuration each time the service announces one, and at
+// creation with one announced before it existed (RemoteOverrides lists the keys), then raises
+// OnRemoteConfigLoaded.
 class RemoteConfigManager : public Component {
 public:
     static constexpr int kDefaultRateUsTimerDuration = 120;

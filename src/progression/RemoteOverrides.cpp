@@ -15,6 +15,8 @@ namespace gy {
 
 namespace {
 constexpr int kAreaLevels = 5;
+// An area is paid in sixtieths of its price: below 60 a payment is 0 and the area could never open.
+constexpr int kLeastUnlockPrice = 60;
 
 std::vector<RemoteOverrides::List> BuildLists() {
     std::vector<RemoteOverrides::List> lists;
@@ -57,11 +59,11 @@ const std::vector<RemoteOverrides::Integer>& RemoteOverrides::Integers() {
          RemoteConfigManager::FirstInterTimerDuration},
         {"RegularInterTimerDuration", RemoteConfigManager::kDefaultRegularInterTimerDuration,
          RemoteConfigManager::RegularInterTimerDuration},
-        {"Area1UnlockPrice", Unlock::kBuiltInUnlockPrices[0], Unlock::UnlockPriceLevel1},
-        {"Area2UnlockPrice", Unlock::kBuiltInUnlockPrices[1], Unlock::UnlockPriceLevel2},
-        {"Area3UnlockPrice", Unlock::kBuiltInUnlockPrices[2], Unlock::UnlockPriceLevel3},
-        {"Area4UnlockPrice", Unlock::kBuiltInUnlockPrices[3], Unlock::UnlockPriceLevel4},
-        {"Area5UnlockPrice", Unlock::kBuiltInUnlockPrices[4], Unlock::UnlockPriceLevel5},
+        {"Area1UnlockPrice", Unlock::kBuiltInUnlockPrices[0], Unlock::UnlockPriceLevel1, kLeastUnlockPrice},
+        {"Area2UnlockPrice", Unlock::kBuiltInUnlockPrices[1], Unlock::UnlockPriceLevel2, kLeastUnlockPrice},
+        {"Area3UnlockPrice", Unlock::kBuiltInUnlockPrices[2], Unlock::UnlockPriceLevel3, kLeastUnlockPrice},
+        {"Area4UnlockPrice", Unlock::kBuiltInUnlockPrices[3], Unlock::UnlockPriceLevel4, kLeastUnlockPrice},
+        {"Area5UnlockPrice", Unlock::kBuiltInUnlockPrices[4], Unlock::UnlockPriceLevel5, kLeastUnlockPrice},
     };
     return integers;
 }

@@ -9,8 +9,9 @@
 namespace gy {
 
 // A value saved for each upgradable thing under a fixed prefix followed directly by the thing's id
-// ("conveyor_speed" + "line1"). Absent keys read as 0. Stages (enumerations or ints) are saved as ints,
-// fractions as floats. Nothing is range checked: callers never write past the last stage.
+// ("conveyor_speed" + "line1"). Absent keys read as 0. Stages (enumerations Stage0 … Stage3) are saved as
+// ints, fractions as floats. Writes are not checked (callers never write past the last stage), but a save
+// is outside input: a stage read from it is clamped to Stage0 … Stage3, so every table it indexes is safe.
 template <typename T>
 class SavedPerId {
 public:
@@ -20,7 +21,7 @@ public:
         if constexpr (std::is_floating_point_v<T>) {
             return PlayerPrefs::GetFloat(Key(id), 0.0f);
         } else {
-            return static_cast<T>(PlayerPrefs::GetInt(Key(id), 0));
+            return static_cast<T>(PlayerPrefs::GetIntWithin(Key(id), 0, 0, static_cast<int>(T::Stage3)));
         }
     }
 

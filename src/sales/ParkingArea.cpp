@@ -10,18 +10,15 @@
 #include "platform/tween/ValueTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/ParkingAreaData.h"
+#include "progression/StageIndex.h"
 #include "sales/ParkPoint.h"
 #include "sales/ParkingAreaManager.h"
 
 namespace gy {
 
-namespace {
-std::size_t Index(ConveyorStage stage) { return static_cast<std::size_t>(stage); }
-}  // namespace
-
 int ParkingArea::Capacity() const {
     // A scene with fewer points than the table asks for parks on the points it has.
-    return std::min(ParkingAreaData::maxCapacities[Index(stage)], static_cast<int>(parkPoints.size()));
+    return std::min(ParkingAreaData::maxCapacities[StageIndex(stage)], static_cast<int>(parkPoints.size()));
 }
 
 ParkPoint* ParkingArea::GetPoint(int x) const { return parkPoints[static_cast<std::size_t>(x)]; }
@@ -83,16 +80,16 @@ void ParkingArea::Start() { Setup(stage); }
 void ParkingArea::Setup(ConveyorStage newStage) {
     stage = newStage;
     for (PlayerInsideTrigger* trigger : expandTriggers) trigger->gameObject().SetActive(false);
-    if (Index(stage) < expandTriggers.size()) {
-        PlayerInsideTrigger* trigger = expandTriggers[Index(stage)];
+    if (StageIndex(stage) < expandTriggers.size()) {
+        PlayerInsideTrigger* trigger = expandTriggers[StageIndex(stage)];
         trigger->gameObject().SetActive(true);
         AddNewListeners(trigger);
     }
-    SetLeft(dropableArea, static_cast<float>(dropAreaLeftLimits[Index(stage)]));
+    SetLeft(dropableArea, static_cast<float>(dropAreaLeftLimits[StageIndex(stage)]));
 }
 
 void ParkingArea::SetNewStage(ConveyorStage newStage) {
-    const std::size_t next = Index(newStage);
+    const std::size_t next = StageIndex(newStage);
     if (next >= 1 && next - 1 < expandTriggers.size()) {
         PlayerInsideTrigger* previous = expandTriggers[next - 1];
         RemoveListener(previous);

@@ -8,6 +8,7 @@
 #include "production/ConveyorMachineManager.h"
 #include "production/DropZone.h"
 #include "progression/SaleAreaData.h"
+#include "progression/StageIndex.h"
 #include "sales/ShowroomPlaces.h"
 
 namespace gy {
@@ -45,7 +46,7 @@ void SaleMan::Dress(CargoType type) {
 void SaleMan::SetSellSpeed(ConveyorStage stage) {
     showroomPlaces->stage = stage;
     ListenToDropZone();
-    if (speedText) speedText->text = fmt::format("{}X", SaleAreaData::speedValueText[static_cast<std::size_t>(stage)]);
+    if (speedText) speedText->text = fmt::format("{}X", SaleAreaData::speedValueText[StageIndex(stage)]);
 }
 
 void SaleMan::ListenToDropZone() {

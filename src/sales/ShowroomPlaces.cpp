@@ -10,24 +10,24 @@
 #include "production/RectangleDropZone.h"
 #include "progression/ConveyorBeltUpgradeDat.h"
 #include "progression/SaleAreaData.h"
+#include "progression/StageIndex.h"
 #include "sales/ShowroomCustomer.h"
 #include "sales/WorldMoney.h"
 
 namespace gy {
 
 namespace {
-constexpr std::array<const char*, kCargoTypeCount> kCargoTypeNames{"BLUE", "GREEN", "ORANGE", "YELLOW", "RED"};
-
-std::size_t Index(ConveyorStage stage) { return static_cast<std::size_t>(stage); }
+constexpr std::array<const char*, kCargoTypeCount> kCargoTypeNames{"BLUE", "GREEN", "ORANGE", "YELLOW",
+                                                                   "RED"};
 }  // namespace
 
 void ShowroomPlaces::SetIncomeStage(ConveyorStage incomeStage) {
     moneySpawnAmountPerCar =
-        static_cast<float>(ConveyorBeltUpgradeDat::moneySpawnAmountPerCarLevel1[Index(incomeStage)]);
+        static_cast<float>(ConveyorBeltUpgradeDat::moneySpawnAmountPerCarLevel1[StageIndex(incomeStage)]);
 }
 
 float ShowroomPlaces::GetRequestDuration() const {
-    return SaleAreaData::carSellDuration[Index(stage)] * kSaleDurationFactor;
+    return SaleAreaData::carSellDuration[StageIndex(stage)] * kSaleDurationFactor;
 }
 
 bool ShowroomPlaces::PlaceNewResources(ResourceItem* car) {

@@ -87,29 +87,34 @@ TEST_F(RemoteConfigManagerTest, AShorterListOverwritesOnlyTheFirstEntriesOfItsOw
     EXPECT_EQ(PlayerData::PlayerSpeedValues, kPlayerSpeeds) << "absent lists leave their rows";
 }
 
-TEST_F(RemoteConfigManagerTest, IntegerListsAreTakenWholeOrNotAtAll) {
+// Malformed lists are dropped whole and silently. A well-formed price below 1 would divide by zero or make
+// paying add money: that entry alone is refused, by name, and keeps its value.
+TEST_F(RemoteConfigManagerTest, IntegerListsAreTakenWholeOrNotAtAllAndPricesBelowOneAreRefused) {
     struct Case {
         const char* text;
         PriceRow expected;
+        int refused;
     };
     const Case cases[] = {
-        {"1,x,3", kWorkerCountLevel2},
-        {"1,2,", kWorkerCountLevel2},
-        {"", kWorkerCountLevel2},
-        {"1 2", kWorkerCountLevel2},
-        {"1.5", kWorkerCountLevel2},
-        {"2147483648", kWorkerCountLevel2},
-        {"++1", kWorkerCountLevel2},
-        {" +7 ,\\t-8 ", {7, -8, 95000, kMaxedPrice}},  // a JSON tab escape
-        {"-2147483648", {-2147483648, 37500, 95000, kMaxedPrice}},
-        {"1,000", {1, 0, 95000, kMaxedPrice}},
-        {"10,20,30,40", {10, 20, 30, 40}},
+        {"1,x,3", kWorkerCountLevel2, 0},
+        {"1,2,", kWorkerCountLevel2, 0},
+        {"", kWorkerCountLevel2, 0},
+        {"1 2", kWorkerCountLevel2, 0},
+        {"1.5", kWorkerCountLevel2, 0},
+        {"2147483648", kWorkerCountLevel2, 0},
+        {"++1", kWorkerCountLevel2, 0},
+        {" +7 ,\\t8 ", {7, 8, 95000, kMaxedPrice}, 0},  // a JSON tab escape
+        {"5,-8", {5, 37500, 95000, kMaxedPrice}, 1},
+        {"-2147483648", kWorkerCountLevel2, 1},
+        {"1,000", {1, 37500, 95000, kMaxedPrice}, 1},
+        {"10,20,30,40", {10, 20, 30, 40}, 0},
     };
     for (const Case& c : cases) {
         LogCapture log;
         Deliver(fmt::format(R"({{"Area2NPCCountUpgrade": "{}"}})", c.text));
         EXPECT_EQ(NPCSlaveUtilities::GetCountValue(2), c.expected) << '"' << c.text << '"';
-        EXPECT_EQ(log.Count("(Remote Config)---> Area2NPCCountUpgrade"), 0) << "a rejected list is silent";
+        EXPECT_EQ(log.Count("(Remote Config)---> Area2NPCCountUpgrade entry"), c.refused)
+            << '"' << c.text << '"';
         EXPECT_EQ(SaleNPCSlaveUtilities::GetCountValue(2), kWorkerCountLevel2)
             << "sale workers have their own row";
         NPCSlaveUtilities::GetCountValue(2) = kWorkerCountLevel2;
@@ -207,6 +212,19 @@ TEST_F(RemoteConfigManagerTest, IntegersTakeTheirValueAndAMissingKeyRestoresTheD
     EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(3), 2500000);
 }
 
+// An area is paid in sixtieths of its price, so below 60 it could never open; such a price keeps the
+// built-in.
+TEST_F(RemoteConfigManagerTest, UnlockPricesBelowSixtyAreRefusedForTheBuiltInOne) {
+    LogCapture log;
+    Deliver(
+        R"({"Area1UnlockPrice": 59, "Area2UnlockPrice": 0, "Area3UnlockPrice": -5, "Area4UnlockPrice": 60})");
+    EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(1), 20000);
+    EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(2), 400000);
+    EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(3), 2500000);
+    EXPECT_EQ(UnlockableAreaUtilities::GetUnlockPrice(4), 60);
+    EXPECT_EQ(log.Count("is below 60; the built-in"), 3);
+}
+
 TEST_F(RemoteConfigManagerTest, AnnouncesOnceAfterApplyingAndStopsListeningWithItsObject) {
     LogCapture log;
     int speedSeen = 0;
@@ -226,6 +244,27 @@ TEST_F(RemoteConfigManagerTest, AnnouncesOnceAfterApplyingAndStopsListeningWithI
     Deliver(R"({"Area1ConveyorBeltSpeedUpgrade": "22"})");
     EXPECT_EQ(announcements, 1);
     EXPECT_EQ(ConveyorBeltUtilities::GetSpeedValue(1)[0], 11);
+}
+
+// The game reads its configuration before the first scene exists; the scene's manager comes a frame after
+// the announcement and must still apply it, once.
+class RemoteConfigBeforeTheManagerTest : public test::EngineTest {
+protected:
+    TableSnapshot tables;
+    test::TempDir dir;
+};
+
+TEST_F(RemoteConfigBeforeTheManagerTest, AManagerMadeAfterTheAnnouncementAppliesItAtCreation) {
+    std::ofstream(dir / "remote_config.json") << R"({"Area1ConveyorBeltSpeedUpgrade": "11"})";
+    ASSERT_TRUE(RemoteConfig::LoadLocal(dir / "remote_config.json"));
+    Frames(2);
+    LogCapture log;
+
+    GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigManager>();
+    EXPECT_EQ(ConveyorBeltUtilities::GetSpeedValue(1)[0], 11);
+
+    Frames(2);
+    EXPECT_EQ(log.Count("(Remote Config)---> Remote Config Loaded "), 1);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "progression/ConveyorBeltUtilities.h"
 #include "progression/NPCSlaveUtilities.h"
@@ -80,7 +82,25 @@ TEST_F(SavedStageTest, EachKindKeepsItsStageUnderItsPrefixAndTheId) {
     }
 }
 
-TEST_F(SavedStageTest, ThePlayerStagesGoUpToTenUnchecked) {
+// A save is outside input: a stage it holds beyond its kind's range reads as the nearest real stage, with
+// a line naming the key, so no table is ever indexed outside.
+TEST_F(SavedStageTest, AStageOutsideItsRangeReadsAsTheNearestStage) {
+    for (const StageKind& kind : Kinds()) {
+        const std::string key = kind.keyPrefix + (IsPlayerKind(kind) ? "" : "line1");
+        const int last = IsPlayerKind(kind) ? 10 : 3;
+        const std::pair<int, int> cases[] = {
+            {-1, 0}, {INT_MIN, 0}, {last + 1, last}, {INT_MAX, last}, {last, last}};
+        for (auto [saved, read] : cases) {
+            LogCapture log;
+            PlayerPrefs::SetInt(key, saved);
+            EXPECT_EQ(kind.get("line1"), read) << key << " = " << saved;
+            EXPECT_EQ(log.Count("saved " + key + " = "), saved == read ? 0 : 1) << key << " = " << saved;
+            EXPECT_EQ(PlayerPrefs::GetInt(key), saved) << "a read writes nothing back";
+        }
+    }
+}
+
+TEST_F(SavedStageTest, ThePlayerStagesGoUpToTen) {
     PlayerUtilities::SetPlayerSpeedStage(10);
     PlayerUtilities::SetPlayerCapacityStage(7);
     EXPECT_EQ(PlayerUtilities::GetPlayerSpeedStage(), 10);

@@ -58,6 +58,15 @@ Signal<>& RemoteConfig::Loaded() {
     return System().loaded;
 }
 
+bool RemoteConfig::Arrived() {
+    return System().arrived();
+}
+
+ScopedConnection<> RemoteConfig::Subscribe(std::function<void()> onLoaded) {
+    if (Arrived()) onLoaded();
+    return ScopedConnection<>(Loaded(), std::move(onLoaded));
+}
+
 bool RemoteConfig::LoadLocal(const std::filesystem::path& file) {
     std::optional<RemoteConfigSystem::Values> values = RemoteConfigFile::Read(file);
     if (!values) return false;

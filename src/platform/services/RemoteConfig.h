@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ public:
 
     // Raised on the main thread at the start of the frame after a configuration arrived; never if none does.
     static Signal<>& Loaded();
+    // Whether Loaded has already been raised for the current values. Whoever subscribes later (made after
+    // that frame) applies them at once: Subscribe below does both.
+    static bool Arrived();
+    // Subscribes `onLoaded` to Loaded and, if a configuration has already arrived, calls it now.
+    [[nodiscard]] static ScopedConnection<> Subscribe(std::function<void()> onLoaded);
 
     // The local back-end: reads `file` (see RemoteConfigFile) and, if it holds a configuration, makes it the
     // current one and announces it on the next frame. A missing or malformed file changes nothing and

@@ -13,6 +13,7 @@ void RemoteConfigSystem::Input() {
     if (!announcePending_) return;
     // Cleared first: a subscriber that delivers again gets its own announcement next frame.
     announcePending_ = false;
+    arrived_ = true;
     loaded.Raise();
 }
 

@@ -19,6 +19,10 @@ public:
     static SettingsStore& Current();
 
     static int GetInt(std::string_view key, int def = 0) { return Current().GetInt(key, def); }
+    // A saved int that only makes sense within [least, most] (a stage, a level, money): a value outside,
+    // from a damaged or edited save, reads as the nearest end of the range, with a warning naming the key.
+    // Nothing is written back.
+    static int GetIntWithin(std::string_view key, int def, int least, int most);
     static float GetFloat(std::string_view key, float def = 0.0f) { return Current().GetFloat(key, def); }
     static std::string GetString(std::string_view key, std::string_view def = "") {
         return Current().GetString(key, def);

@@ -2,13 +2,18 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 
@@ -113,6 +118,28 @@ bool PrefsAbsentOrOurs(sqlite3* db) {
     return columns == 0 || (matches && columns == 3);
 }
 
+// Without the check on its kind column a table takes rows of any kind, and such a row would read as a
+// default for ever: the table must carry our check (SQLite keeps its text as written; blanks and case
+// aside it must match), and hold no row of another kind.
+bool PrefsKindsAreOurs(sqlite3* db) {
+    std::string sql;
+    if (Exec(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &sql) !=
+        SQLITE_OK) {
+        return false;
+    }
+    if (sql.empty()) return true;
+    std::string squeezed;
+    for (char c : sql) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (squeezed.find("check(kindin('int','float','string'))") == std::string::npos) return false;
+    std::string foreignRows;
+    return Exec(db, "SELECT count(*) FROM prefs WHERE kind NOT IN ('int','float','string')", &foreignRows) ==
+               SQLITE_OK &&
+           foreignRows == "0";
+}
+
 // Brings an opened connection to a usable store, or says why it cannot be one. The file is only
 // checked until it has passed, so a damaged one is moved aside exactly as it was found.
 std::optional<OpenFailure> CheckAndConfigure(sqlite3* db, bool inMemory) {
@@ -125,6 +152,9 @@ std::optional<OpenFailure> CheckAndConfigure(sqlite3* db, bool inMemory) {
     }
     if (verdict != "ok") return OpenFailure{true, "integrity check: " + verdict};
     if (!PrefsAbsentOrOurs(db)) return OpenFailure{true, "its prefs table has a different shape"};
+    if (!PrefsKindsAreOurs(db))
+        return OpenFailure{true,
+                           "its prefs table takes or holds kinds of value other than int, float and string"};
 
     if (!inMemory) {
         std::string mode;
@@ -191,6 +221,22 @@ void CreateParentFolders(const fs::path& path) {
     }
 }
 
+// Refused the file, SQLite falls back to opening it read-only and reports why that failed: "No such file
+// or directory" for a save not made yet in a folder we may not write. The system is asked first, so the
+// message gives the real reason. The folder must be writable too: the WAL files are made beside the save.
+void RequireAccess(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw StorageError(fmt::format("cannot open the save file {}: {} (the folder {} must be writable)",
+                                       path.string(), std::strerror(errno), folder.string()));
+    }
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && access(path.c_str(), R_OK | W_OK) != 0) {
+        throw StorageError(fmt::format("cannot open the save file {}: {} (it must be readable and writable)",
+                                       path.string(), std::strerror(errno)));
+    }
+}
+
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     fs::path result = path;
     result += std::string(suffix);
@@ -232,6 +278,11 @@ std::string_view KindName(PrefKind kind) {
     return "string";
 }
 
+Signal<const SettingsStore&>& SettingsStore::SavingFailed() {
+    static Signal<const SettingsStore&> signal;
+    return signal;
+}
+
 void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
@@ -241,6 +292,7 @@ void SettingsStore::ConnectionDeleter::operator()(sqlite3* db) const {
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const fs::path& path) {
     CreateParentFolders(path);
+    RequireAccess(path);
     Connection connection = OpenConnection(path.string());
     if (connection.failure && connection.failure->damaged) {
         fs::path aside = MoveAside(path);
@@ -288,6 +340,39 @@ void SettingsStore::LogFailure(std::string_view action, std::string_view key) {
     Log::Error("could not {} key '{}' in save file {}: {}", action, key, location_, SqliteReason(db_.get()));
 }
 
+std::optional<PrefValue> SettingsStore::Decode(sqlite3_stmt* statement, int column, std::string_view key,
+                                               PrefKind kind) {
+    const int type = sqlite3_column_type(statement, column);
+    switch (kind) {
+        case PrefKind::Int: {
+            if (type != SQLITE_INTEGER) break;
+            const sqlite3_int64 stored = sqlite3_column_int64(statement, column);
+            const int value = static_cast<int>(std::clamp<sqlite3_int64>(
+                stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+            if (value != stored) {
+                Log::Warning("key '{}' in save file {} holds {}, beyond 32 bits; it reads as {}", key,
+                             location_, stored, value);
+            }
+            return value;
+        }
+        case PrefKind::Float: {
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) break;
+            double value = sqlite3_column_double(statement, column);
+            // A double beyond float range (only another program writes one) reads as the largest float.
+            if (std::isfinite(value)) {
+                constexpr double kLargest = std::numeric_limits<float>::max();
+                value = std::clamp(value, -kLargest, kLargest);
+            }
+            return static_cast<float>(value);
+        }
+        case PrefKind::String:
+            return ColumnText(statement, column);
+    }
+    Log::Error("key '{}' in save file {} holds no {} value ('{}'); it reads as absent", key, location_,
+               KindName(kind), ColumnText(statement, column));
+    return std::nullopt;
+}
+
 bool SettingsStore::FindValue(std::string_view key, PrefKind kind) {
     BindText(select_.get(), 1, key);
     BindText(select_.get(), 2, KindName(kind));
@@ -299,13 +384,16 @@ bool SettingsStore::FindValue(std::string_view key, PrefKind kind) {
 
 int SettingsStore::GetInt(std::string_view key, int def) {
     StatementUse use(select_.get());
-    return FindValue(key, PrefKind::Int) ? sqlite3_column_int(select_.get(), 0) : def;
+    if (!FindValue(key, PrefKind::Int)) return def;
+    std::optional<PrefValue> value = Decode(select_.get(), 0, key, PrefKind::Int);
+    return value ? std::get<int>(*value) : def;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float def) {
     StatementUse use(select_.get());
-    return FindValue(key, PrefKind::Float) ? static_cast<float>(sqlite3_column_double(select_.get(), 0))
-                                           : def;
+    if (!FindValue(key, PrefKind::Float)) return def;
+    std::optional<PrefValue> value = Decode(select_.get(), 0, key, PrefKind::Float);
+    return value ? std::get<float>(*value) : def;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view def) {
@@ -320,8 +408,20 @@ sqlite3_stmt* SettingsStore::BeginUpsert(std::string_view key, PrefKind kind) {
 }
 
 void SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
-    StatementUse use(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(action, key);
+    bool failed;
+    {
+        StatementUse use(statement);
+        failed = sqlite3_step(statement) != SQLITE_DONE;
+        // A full disk fails every write of every frame: one line for each key is enough to tell.
+        if (failed && failingKeys_.emplace(key).second) LogFailure(action, key);
+    }
+    if (!failed) {
+        if (!failingKeys_.empty()) failingKeys_.erase(std::string(key));
+        lastWriteFailed_ = false;
+        return;
+    }
+    // Raised with the statement reset, so a subscriber may use the store.
+    if (!std::exchange(lastWriteFailed_, true)) SavingFailed().Raise(*this);
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
@@ -372,16 +472,16 @@ std::vector<PrefEntry> SettingsStore::AllEntries() {
     std::vector<PrefEntry> entries;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        PrefEntry entry{ColumnText(statement, 0), 0};
-        std::string kind = ColumnText(statement, 1);
-        if (kind == KindName(PrefKind::Float)) {
-            entry.value = static_cast<float>(sqlite3_column_double(statement, 2));
-        } else if (kind == KindName(PrefKind::String)) {
-            entry.value = ColumnText(statement, 2);
-        } else {
-            entry.value = sqlite3_column_int(statement, 2);
+        std::string key = ColumnText(statement, 0);
+        const std::string kindName = ColumnText(statement, 1);
+        // The schema check admits these three kinds only.
+        PrefKind kind = PrefKind::Int;
+        for (PrefKind candidate : {PrefKind::Float, PrefKind::String}) {
+            if (kindName == KindName(candidate)) kind = candidate;
         }
-        entries.push_back(std::move(entry));
+        if (std::optional<PrefValue> value = Decode(statement, 2, key, kind)) {
+            entries.push_back({std::move(key), std::move(*value)});
+        }
     }
     if (rc != SQLITE_DONE) {
         Log::Error("could not list the keys in save file {}: {}", location_, SqliteReason(db_.get()));

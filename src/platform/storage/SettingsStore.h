@@ -2,11 +2,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <variant>
 #include <vector>
+
+#include "platform/core/Signal.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,14 +47,17 @@ struct PrefEntry {
 // Reads go to the database every time; nothing is cached. A key holds one kind of value at a time, and
 // reading it as another kind yields the default. Reads never write the default back.
 // Failed reads and writes are logged as errors and otherwise behave like a missing key / a lost write;
-// they never throw. Main thread only.
+// they never throw. While a key's writes keep failing (a full disk) only its first failure is logged.
+// The file is outside input: a value of another shape than its kind (a text in an int row, an integer
+// beyond 32 bits) is refused or clamped with a log line. Main thread only.
 class SettingsStore {
 public:
     // Opens the store at `path`, creating the file and any missing folders (mode 0700) on the way.
-    // A file that is not a database, fails its integrity check or holds a differently shaped prefs table
-    // is moved aside to "<path>.corrupt-<unix time>" (with its -wal/-shm files), an error line names both
-    // paths, and a fresh store starts in its place.
-    // Throws StorageError, naming the path, when no store can be had there at all.
+    // A file that is not a database, fails its integrity check, holds a differently shaped prefs table
+    // (other columns, no check of the kinds) or rows of a kind other than int, float and string is moved
+    // aside to "<path>.corrupt-<unix time>" (with its -wal/-shm files), an error line names both paths, and a
+    // fresh store starts in its place. Throws StorageError, naming the path and the system's reason, when no
+    // store can be had there at all.
     static std::unique_ptr<SettingsStore> Open(const std::filesystem::path& path);
 
     // A private store that lives in memory and is gone when destroyed.
@@ -60,6 +67,7 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // An integer beyond 32 bits reads as the nearest 32-bit one; a value that is no integer reads as `def`.
     int GetInt(std::string_view key, int def = 0);
     float GetFloat(std::string_view key, float def = 0.0f);
     std::string GetString(std::string_view key, std::string_view def = "");
@@ -79,6 +87,11 @@ public:
     // Where the store lives; ":memory:" for an in-memory store.
     const std::string& Location() const { return location_; }
 
+    // Raised with the store when one of its writes fails after the writes before it succeeded: the first
+    // lost write of a spell (a full disk, a file taken away), not every one. Process-wide, so a subscriber
+    // (the HUD) need not know which store is installed, nor outlive it.
+    static Signal<const SettingsStore&>& SavingFailed();
+
 private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
@@ -97,9 +110,12 @@ private:
     bool FindValue(std::string_view key, PrefKind kind);
     // The upsert with key and kind bound; the caller binds the value (3) and calls Write.
     sqlite3_stmt* BeginUpsert(std::string_view key, PrefKind kind);
-    // Steps a bound write once and resets it; a failure is logged as "could not <action> key ...".
+    // Steps a bound write once and resets it; a failure is logged as "could not <action> key ...", once
+    // per key until a write of that key succeeds again.
     void Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
     void LogFailure(std::string_view action, std::string_view key);
+    // Column `column` as `kind` promises it; a value of another shape is logged and gives nothing.
+    std::optional<PrefValue> Decode(sqlite3_stmt* statement, int column, std::string_view key, PrefKind kind);
 
     std::unique_ptr<sqlite3, ConnectionDeleter> db_;
     std::string location_;
@@ -109,6 +125,9 @@ private:
     Statement delete_;
     Statement deleteAll_;
     Statement all_;
+    // Keys whose last write failed; their further failures go unlogged.
+    std::unordered_set<std::string> failingKeys_;
+    bool lastWriteFailed_ = false;
 };
 
 }  // namespace gy

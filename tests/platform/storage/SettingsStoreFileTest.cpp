@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -93,6 +95,21 @@ void WriteForeignPrefsTable(const fs::path& path) {
     ExecRaw(path, "CREATE TABLE prefs (name TEXT, amount INTEGER)");
 }
 
+// Our columns, but any kind goes in: a 'bool' row would read as a default for ever.
+void WritePrefsTableWithoutTheKindCheck(const fs::path& path) {
+    ExecRaw(path,
+            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value NOT NULL) WITHOUT "
+            "ROWID;"
+            "INSERT INTO prefs VALUES ('IsAdsEnable', 'bool', 1)");
+}
+
+// Our very table, with a row that only a program ignoring the check could have put there.
+void WriteRowOfAnUnknownKind(const fs::path& path) {
+    SettingsStore::Open(path)->SetInt("PlayerMoney", 5);
+    ExecRaw(path,
+            "PRAGMA ignore_check_constraints = ON; INSERT INTO prefs VALUES ('IsAdsEnable', 'bool', 1)");
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> damage;
@@ -131,7 +148,10 @@ TEST_P(SettingsStoreDamage, FileIsMovedAsideWithAnErrorAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Damage, SettingsStoreDamage,
                          ::testing::Values(DamageCase{"RandomBytes", WriteRandomBytes},
                                            DamageCase{"DamagedPage", DamageAPageOfAFullStore},
-                                           DamageCase{"PrefsTableOfAnotherShape", WriteForeignPrefsTable}),
+                                           DamageCase{"PrefsTableOfAnotherShape", WriteForeignPrefsTable},
+                                           DamageCase{"PrefsTableWithoutTheKindCheck",
+                                                      WritePrefsTableWithoutTheKindCheck},
+                                           DamageCase{"RowOfAnUnknownKind", WriteRowOfAnUnknownKind}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStoreFiles, WalFilesOfADamagedSaveGoWithIt) {
@@ -207,6 +227,49 @@ INSTANTIATE_TEST_SUITE_P(
                          return std::pair{dir / "save.db", dir / "save.db"};
                      }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SQLite, refused a file it may not create, tries it read-only and reports that attempt: "No such file or
+// directory". The player must hear the real reason. Root passes every permission check, so the open runs in
+// a child that has given up root.
+TEST(SettingsStoreFiles, AFolderNobodyMayWriteIsReportedAsPermissionDenied) {
+    test::TempDir dir;
+    const fs::path locked = dir / "locked";
+    fs::create_directory(locked);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+        std::string message = "opened";
+        try {
+            SettingsStore::Open(locked / "save.db");
+        } catch (const StorageError& error) {
+            message = error.what();
+        }
+        [[maybe_unused]] ssize_t written = write(pipeEnds[1], message.data(), message.size());
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not give up root";
+
+    EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
+    EXPECT_NE(message.find(locked.string()), std::string::npos) << message;
+    EXPECT_EQ(message.find("No such file"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(locked / "save.db"));
+}
 
 }  // namespace
 }  // namespace gy

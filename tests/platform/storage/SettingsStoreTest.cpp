@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "support/FileWritesFail.h"
 #include "support/TempDir.h"
 
 namespace gy {
@@ -106,6 +107,43 @@ TEST_F(SettingsStoreTest, ReadingAsAnotherKindGivesTheDefault) {
     }
 }
 
+// Another program (a shell, an old build, a damaged sector) may leave values that are not what their kind
+// says. They are clamped or read as absent, each with a line naming the key; nothing wraps.
+TEST_F(SettingsStoreTest, ValuesOfAnotherShapeThanTheirKindAreClampedOrReadAsAbsent) {
+    store->SetInt("kept", 1);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(raw,
+                     "INSERT INTO prefs VALUES ('huge', 'int', 2147483648), ('tiny', 'int', -2147483649),"
+                     " ('text', 'int', 'abc'), ('fraction', 'int', 2.5), ('word', 'float', 'x'),"
+                     " ('vast', 'float', 1e300), ('whole', 'float', 3)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    LogCapture capture;
+
+    const PrefEntry expected[] = {
+        {"huge", std::numeric_limits<int>::max()},
+        {"tiny", std::numeric_limits<int>::min()},
+        {"text", -7},
+        {"fraction", -7},
+        {"word", -7.5f},
+        {"vast", std::numeric_limits<float>::max()},
+        {"whole", 3.0f},
+    };
+    for (const PrefEntry& entry : expected) EXPECT_EQ(Read(*store, entry.key, entry.kind()), entry);
+    EXPECT_EQ(capture.Count("beyond 32 bits"), 2);
+    EXPECT_EQ(capture.Count("it reads as absent"), 3);
+    for (const char* key : {"'text'", "'fraction'", "'word'"}) EXPECT_TRUE(capture.Contains(key)) << key;
+
+    // The report lists what the game would read, and leaves out what it would not.
+    std::vector<std::string> listed;
+    for (const PrefEntry& entry : store->AllEntries()) listed.push_back(entry.key);
+    EXPECT_EQ(listed, (std::vector<std::string>{"huge", "kept", "tiny", "vast", "whole"}));
+}
+
 TEST_F(SettingsStoreTest, WritingAnotherKindReplacesTheValue) {
     store->SetInt("k", 5);
     store->SetString("k", "five");
@@ -172,6 +210,38 @@ TEST_F(SettingsStoreTest, WriteBlockedByAnotherConnectionIsLoggedAndLaterWritesW
 
     store->SetInt("money", 100);
     EXPECT_EQ(store->GetInt("money"), 100);
+}
+
+// A full disk fails every write of every frame. The log gets one line per key, and the game hears once per
+// spell of failures, so it can tell the player once.
+TEST_F(SettingsStoreTest, WhileWritesFailEachKeyIsLoggedOnceAndTheFirstFailureIsAnnounced) {
+    store->SetInt("PlayerMoney", 10);
+    int announced = 0;
+    ScopedConnection<const SettingsStore&> listening(SettingsStore::SavingFailed(),
+                                                     [&](const SettingsStore& failed) {
+                                                         EXPECT_EQ(&failed, store.get());
+                                                         ++announced;
+                                                     });
+    LogCapture capture;
+    {
+        test::FileWritesFail full;
+        for (int money = 11; money <= 13; ++money) store->SetInt("PlayerMoney", money);
+        store->SetString("User_Journey-Latest_Report", "a");
+        store->SetString("User_Journey-Latest_Report", "b");
+    }
+    EXPECT_EQ(capture.Count("could not save key 'PlayerMoney'"), 1);
+    EXPECT_EQ(capture.Count("could not save key 'User_Journey-Latest_Report'"), 1);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(store->GetInt("PlayerMoney"), 10) << "the lost writes are lost, the store still reads";
+
+    store->SetInt("PlayerMoney", 14);
+    EXPECT_EQ(store->GetInt("PlayerMoney"), 14) << "writes work again once there is room";
+    {
+        test::FileWritesFail full;
+        store->SetInt("PlayerMoney", 15);
+    }
+    EXPECT_EQ(capture.Count("could not save key 'PlayerMoney'"), 2) << "a new spell is told again";
+    EXPECT_EQ(announced, 2);
 }
 
 TEST(SettingsStoreInMemory, WorksAndIsPrivateToEachStore) {

@@ -7,8 +7,8 @@
 
 namespace gy {
 
-// The table index of a line's stage. A saved stage is stored unchecked, so a damaged save could hold any
-// number: it reads as the nearest real stage instead of past the end of the four-entry tables.
+// The table index of a stage of a line, parking area or showroom. Saved stages are already clamped as they
+// are read; this keeps a stage made up in code (a cast from an int) from reaching past a four-entry table.
 inline std::size_t StageIndex(ConveyorStage stage) {
     return static_cast<std::size_t>(std::clamp(static_cast<int>(stage), 0, 3));
 }
