@@ -23,17 +23,23 @@ constexpr float kOnMeshTolerance = 0.1f;
 
 float GroundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-dtCrowdAgentParams ParamsOf(const NavAgent& agent) {
+// Avoidance plans a velocity round the agents near by; with none near, the path corridor alone keeps an
+// agent on the mesh and off the walls, so it is switched on only while another agent is in range.
+dtCrowdAgentParams ParamsOf(const NavAgent& agent, bool avoiding) {
     dtCrowdAgentParams params{};
     params.radius = agent.radius;
     params.height = agent.height;
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.speed;
-    params.collisionQueryRange = agent.radius * 12.0f;
-    params.pathOptimizationRange = agent.radius * 30.0f;
+    // Neighbours and walls are looked for within a body's width beyond touching: enough to steer round
+    // them in time at our speeds, and near enough that a dense crowd still hands each agent only its few
+    // closest (the avoidance cost grows with every one).
+    params.collisionQueryRange = agent.radius * 4.0f;
+    // Shortcuts along the path are looked for this far ahead: a few machines' lengths.
+    params.pathOptimizationRange = agent.radius * 15.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                         DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+                         (avoiding ? DT_CROWD_OBSTACLE_AVOIDANCE : 0) | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 0;
     return params;
 }
@@ -64,7 +70,7 @@ void NavAgent::Join(NavWorld& world) {
         return;
     }
     reportedOffMesh_ = false;
-    const dtCrowdAgentParams params = ParamsOf(*this);
+    const dtCrowdAgentParams params = ParamsOf(*this, false);
     const float at[3] = {start.x, start.y, start.z};
     crowdIndex_ = world.crowd().addAgent(at, &params);
     if (crowdIndex_ < 0) {
@@ -77,6 +83,7 @@ void NavAgent::Join(NavWorld& world) {
     appliedRadius_ = radius;
     appliedHeight_ = height;
     appliedStopped_ = false;
+    appliedAvoiding_ = false;
     placedPosition_ = position;
     if (hasDestination_) SendDestination(world);
 }
@@ -185,7 +192,7 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
     }
     if (speed != appliedSpeed_ || acceleration != appliedAcceleration_ || radius != appliedRadius_ ||
         height != appliedHeight_) {
-        const dtCrowdAgentParams params = ParamsOf(*this);
+        const dtCrowdAgentParams params = ParamsOf(*this, appliedAvoiding_);
         world.crowd().updateAgentParameters(crowdIndex_, &params);
         appliedSpeed_ = speed;
         appliedAcceleration_ = acceleration;
@@ -209,6 +216,11 @@ void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
     t.SetPosition({agent->npos[0], t.position().y, agent->npos[2]});
     placedPosition_ = t.position();
 
+    if (const bool avoiding = agent->nneis > 0; avoiding != appliedAvoiding_) {
+        appliedAvoiding_ = avoiding;
+        const dtCrowdAgentParams params = ParamsOf(*this, avoiding);
+        world.crowd().updateAgentParameters(crowdIndex_, &params);
+    }
     const Vec3 moving = velocity();
     if (updateRotation && moving.sqrMagnitude() > 0.01f) {
         t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(moving), angularSpeed * dt));

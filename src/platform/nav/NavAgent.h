@@ -59,6 +59,7 @@ private:
     bool hasDestination_ = false;
     bool stoppedAtGoal_ = false;
     bool appliedStopped_ = false;
+    bool appliedAvoiding_ = false;
     bool reportedPartial_ = false;
     bool reportedOffMesh_ = false;
     Vec3 placedPosition_;  // as this agent last wrote it, to see moves made by code

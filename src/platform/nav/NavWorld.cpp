@@ -3,6 +3,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourObstacleAvoidance.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -17,7 +18,22 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavWorld's header spells
 
 namespace {
 constexpr int kSearchNodes = 2048;
-constexpr float kMaxAgentRadius = 4.0f;
+// The crowd sorts agents into cells three times this wide to find neighbours: sized to our agents (about
+// 0.5), so a neighbour query looks at the agents close by, not at the whole floor. Wider agents still
+// work, each just spans more cells.
+constexpr float kMaxAgentRadius = 1.0f;
+
+// Velocity sampling for avoidance: 5 directions × 2 rings, refined twice (22 samples an agent a frame,
+// against the crowd's default of 75). Each sample is tested against every neighbour and wall near the
+// agent, so this is most of the crowd's cost; fewer samples steer a little less smoothly round others,
+// and agents with nobody near skip it (see NavAgent).
+void UseAvoidanceQuality(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+    params.adaptiveDivs = 5;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 2;
+    crowd.setObstacleAvoidanceParams(0, &params);
+}
 }  // namespace
 
 NavWorld::NavWorld() : query_(nullptr, dtFreeNavMeshQuery), crowd_(nullptr, dtFreeCrowd) {}
@@ -41,6 +57,7 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
         Log::Error("Navigation: could not set up path finding on the new mesh; agents will stand still");
         return;
     }
+    UseAvoidanceQuality(*crowd);
     mesh_ = std::move(mesh);
     query_ = std::move(query);
     crowd_ = std::move(crowd);

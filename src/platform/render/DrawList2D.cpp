@@ -48,6 +48,14 @@ void ImageRegistry::Update(std::uint32_t id, std::vector<std::uint8_t> rgba) {
     ++image.version;
 }
 
+std::uint8_t* ImageRegistry::Edit(std::uint32_t id) {
+    return id == 0 || id > images_.size() ? nullptr : images_[id - 1].rgba.data();
+}
+
+void ImageRegistry::Touch(std::uint32_t id) {
+    if (id != 0 && id <= images_.size()) ++images_[id - 1].version;
+}
+
 const ImageRegistry::Image* ImageRegistry::Find(std::uint32_t id) const {
     return id == 0 || id > images_.size() ? nullptr : &images_[id - 1];
 }

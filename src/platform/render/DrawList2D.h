@@ -45,8 +45,9 @@ struct DrawList2D {
                       std::uint32_t indexCount, std::uint32_t texture = 0);
 };
 
-// CPU-side RGBA8 images that the renderer uploads as textures (font atlases, procedural sprites).
-// Id 0 is reserved for the plain white texture. A bumped version tells the renderer to upload again.
+// CPU-side RGBA8 images that the renderer uploads as textures (font atlases, procedural sprites), the one
+// CPU copy of their pixels. Id 0 is reserved for the plain white texture. A bumped version tells the
+// renderer to upload again.
 class ImageRegistry {
 public:
     struct Image {
@@ -58,6 +59,10 @@ public:
     static ImageRegistry& Get();
     std::uint32_t Add(int width, int height, std::vector<std::uint8_t> rgba);
     void Update(std::uint32_t id, std::vector<std::uint8_t> rgba);
+    // The pixels of image `id` to change in place (nullptr for an unknown id); Touch it once done.
+    std::uint8_t* Edit(std::uint32_t id);
+    // Marks image `id` as changed, so the renderer uploads it again.
+    void Touch(std::uint32_t id);
     const Image* Find(std::uint32_t id) const;
     std::uint32_t count() const { return static_cast<std::uint32_t>(images_.size()); }
 

@@ -43,28 +43,27 @@ OverlayRenderer::OverlayRenderer(const GlApi& gl, TextureCache& textures) : gl_(
     }
     matrixUniform_ = gl_.glGetUniformLocation(program_, "uMatrix");
     textureUniform_ = gl_.glGetUniformLocation(program_, "uTexture");
+    vertices_ = std::make_unique<StreamBuffer>(gl_, GL_ARRAY_BUFFER);
+    indices_ = std::make_unique<StreamBuffer>(gl_, GL_ELEMENT_ARRAY_BUFFER);
     gl_.glGenVertexArrays(1, &vao_);
-    gl_.glGenBuffers(1, &vertexBuffer_);
-    gl_.glGenBuffers(1, &indexBuffer_);
     gl_.glBindVertexArray(vao_);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
-    gl_.glEnableVertexAttribArray(0);
-    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, x)));
-    gl_.glEnableVertexAttribArray(1);
-    gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, u)));
-    gl_.glEnableVertexAttribArray(2);
-    gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, rgba)));
+    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_->id());
+    for (GLuint attribute = 0; attribute < 3; ++attribute) gl_.glEnableVertexAttribArray(attribute);
     gl_.glBindVertexArray(0);
 }
 
 OverlayRenderer::~OverlayRenderer() {
     if (!program_) return;
     gl_.glDeleteVertexArrays(1, &vao_);
-    gl_.glDeleteBuffers(1, &vertexBuffer_);
-    gl_.glDeleteBuffers(1, &indexBuffer_);
     gl_.glDeleteProgram(program_);
+}
+
+void OverlayRenderer::PointAttributes(std::size_t vertexOffset) {
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex2D));
+    auto at = [&](std::size_t member) { return reinterpret_cast<void*>(vertexOffset + member); };
+    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex2D, x)));
+    gl_.glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex2D, u)));
+    gl_.glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex2D, rgba)));
 }
 
 void OverlayRenderer::Draw(const std::vector<const DrawList2D*>& lists, RenderStats& stats) {
@@ -77,20 +76,20 @@ void OverlayRenderer::Draw(const std::vector<const DrawList2D*>& lists, RenderSt
     gl_.glEnable(GL_BLEND);
     gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.glDepthMask(GL_FALSE);
+    vertices_->Rewind();
+    indices_->Rewind();
     for (const DrawList2D* list : lists) {
         if (list->commands.empty()) continue;
         (list->depthTest ? gl_.glEnable : gl_.glDisable)(GL_DEPTH_TEST);
         gl_.glUniformMatrix4fv(matrixUniform_, 1, GL_FALSE, list->matrix.data());
-        gl_.glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->vertices.size() * sizeof(Vertex2D)),
-                         list->vertices.data(), GL_STREAM_DRAW);
-        gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->indices.size() * sizeof(std::uint32_t)),
-                         list->indices.data(), GL_STREAM_DRAW);
+        PointAttributes(vertices_->Append(list->vertices.data(), list->vertices.size() * sizeof(Vertex2D), stats));
+        const std::size_t indexOffset =
+            indices_->Append(list->indices.data(), list->indices.size() * sizeof(std::uint32_t), stats);
         for (const DrawCommand2D& command : list->commands) {
             if (command.indexCount == 0) continue;
             gl_.glBindTexture(GL_TEXTURE_2D, textures_.Get(command.texture));
             gl_.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(command.firstIndex * sizeof(std::uint32_t)));
+                               reinterpret_cast<void*>(indexOffset + command.firstIndex * sizeof(std::uint32_t)));
             ++stats.overlayDrawCalls;
             stats.triangles += static_cast<int>(command.indexCount / 3);
         }

@@ -9,6 +9,7 @@ struct RenderStats {
     int overlayDrawCalls = 0;  // DrawList2D commands
     int instances = 0;         // mesh instances and particles drawn
     int triangles = 0;
+    int bufferAllocations = 0;  // GL buffer storage made or grown; none in a steady frame
 };
 
 }  // namespace gy

@@ -62,19 +62,22 @@ void main() {
 )";
 
 constexpr GLuint kInstanceAttribute = 3;  // four columns of the model matrix, then the tint
+// A mesh kept on the GPU this many frames after its last draw, so objects that blink in and out of view or
+// come back from a pool are not uploaded again.
+constexpr std::uint64_t kUndrawnFramesKept = 300;
 
-void PointVertexAttributes(const GlApi& gl) {
+// Points the vertex attributes at MeshVertex data `offset` bytes into the bound array buffer.
+void PointVertexAttributes(const GlApi& gl, std::size_t offset) {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-    gl.glEnableVertexAttribArray(0);
-    gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-    gl.glEnableVertexAttribArray(1);
-    gl.glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-    gl.glEnableVertexAttribArray(2);
-    gl.glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-    for (GLuint i = 0; i < 5; ++i) {
-        gl.glEnableVertexAttribArray(kInstanceAttribute + i);
-        gl.glVertexAttribDivisor(kInstanceAttribute + i, 1);
-    }
+    auto at = [&](std::size_t member) { return reinterpret_cast<void*>(offset + member); };
+    gl.glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, position)));
+    gl.glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, normal)));
+    gl.glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(MeshVertex, uv)));
+}
+
+void EnableAttributes(const GlApi& gl) {
+    for (GLuint i = 0; i < kInstanceAttribute + 5; ++i) gl.glEnableVertexAttribArray(i);
+    for (GLuint i = 0; i < 5; ++i) gl.glVertexAttribDivisor(kInstanceAttribute + i, 1);
 }
 
 }  // namespace
@@ -90,21 +93,19 @@ SceneRenderer::SceneRenderer(const GlApi& gl, TextureCache& textures) : gl_(gl),
     uniforms_ = {at("uViewProjection"), at("uColor"),          at("uPatternColor"),  at("uPattern"),
                  at("uTextureScale"),   at("uTextureOffset"),  at("uTexture"),       at("uLightDirection"),
                  at("uLightColor"),     at("uAmbient"),        at("uUnlit")};
-    gl_.glGenBuffers(1, &instanceBuffer_);
-    gl_.glGenBuffers(1, &deformBuffer_);
+    instances_ = std::make_unique<StreamBuffer>(gl_, GL_ARRAY_BUFFER);
+    deformedVertices_ = std::make_unique<StreamBuffer>(gl_, GL_ARRAY_BUFFER);
     gl_.glGenVertexArrays(1, &deformVao_);
     gl_.glBindVertexArray(deformVao_);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, deformBuffer_);
-    PointVertexAttributes(gl_);
+    EnableAttributes(gl_);
     gl_.glBindVertexArray(0);
 }
 
 SceneRenderer::~SceneRenderer() {
+    if (!program_) return;
     for (GpuMesh& gpu : meshes_) Release(gpu);
     gl_.glDeleteVertexArrays(1, &deformVao_);
-    gl_.glDeleteBuffers(1, &deformBuffer_);
-    gl_.glDeleteBuffers(1, &instanceBuffer_);
-    if (program_) gl_.glDeleteProgram(program_);
+    gl_.glDeleteProgram(program_);
 }
 
 void SceneRenderer::Release(GpuMesh& gpu) {
@@ -113,7 +114,7 @@ void SceneRenderer::Release(GpuMesh& gpu) {
     gl_.glDeleteBuffers(1, &gpu.indexBuffer);
 }
 
-SceneRenderer::GpuMesh& SceneRenderer::Upload(const Mesh& mesh) {
+SceneRenderer::GpuMesh& SceneRenderer::Upload(const Mesh& mesh, RenderStats& stats) {
     auto found = std::find_if(meshes_.begin(), meshes_.end(), [&](const GpuMesh& g) { return g.mesh == &mesh; });
     if (found == meshes_.end()) {
         GpuMesh gpu;
@@ -123,7 +124,8 @@ SceneRenderer::GpuMesh& SceneRenderer::Upload(const Mesh& mesh) {
         gl_.glGenBuffers(1, &gpu.indexBuffer);
         gl_.glBindVertexArray(gpu.vao);
         gl_.glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        PointVertexAttributes(gl_);
+        EnableAttributes(gl_);
+        PointVertexAttributes(gl_, 0);
         gl_.glBindVertexArray(0);
         meshes_.push_back(gpu);
         found = meshes_.end() - 1;
@@ -137,16 +139,17 @@ SceneRenderer::GpuMesh& SceneRenderer::Upload(const Mesh& mesh) {
         gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
         gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                          mesh.indices.data(), GL_STATIC_DRAW);
+        stats.bufferAllocations += 2;
         gpu.version = mesh.version;
     }
-    gpu.used = true;
+    gpu.lastDrawnFrame = frame_;
     return gpu;
 }
 
 void SceneRenderer::BindInstances(std::uint32_t firstInstance) {
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, instances_->id());
     const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-    const std::size_t base = firstInstance * sizeof(InstanceData);
+    const std::size_t base = instancesOffset_ + firstInstance * sizeof(InstanceData);
     for (GLuint column = 0; column < 4; ++column) {
         gl_.glVertexAttribPointer(kInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(base + column * 4 * sizeof(float)));
@@ -168,7 +171,7 @@ void SceneRenderer::UseMaterial(const Material& m) {
 void SceneRenderer::DrawBatch(const RenderBatch& batch, RenderStats& stats) {
     const SubMesh& sub = batch.mesh->subMeshes[batch.subMesh];
     if (sub.indexCount == 0) return;
-    GpuMesh& gpu = Upload(*batch.mesh);
+    GpuMesh& gpu = Upload(*batch.mesh, stats);
     UseMaterial(*batch.material);
     gl_.glBindVertexArray(gpu.vao);
     BindInstances(batch.firstInstance);
@@ -183,13 +186,12 @@ void SceneRenderer::DrawBatch(const RenderBatch& batch, RenderStats& stats) {
 void SceneRenderer::DrawDeformed(const DeformedDraw& draw, RenderStats& stats) {
     const MeshRenderer& renderer = *draw.renderer;
     const Mesh& mesh = *renderer.mesh;
-    GpuMesh& gpu = Upload(mesh);  // for its index buffer
+    GpuMesh& gpu = Upload(mesh, stats);  // for its index buffer
     mesh.Deform(renderer.blendShapeWeights(), deformScratch_);
     gl_.glBindVertexArray(deformVao_);
     gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, deformBuffer_);
-    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(deformScratch_.size() * sizeof(MeshVertex)),
-                     deformScratch_.data(), GL_STREAM_DRAW);
+    PointVertexAttributes(
+        gl_, deformedVertices_->Append(deformScratch_.data(), deformScratch_.size() * sizeof(MeshVertex), stats));
     BindInstances(draw.instance);
     for (std::size_t s = 0; s < mesh.subMeshes.size(); ++s) {
         const SubMesh& sub = mesh.subMeshes[s];
@@ -206,16 +208,11 @@ void SceneRenderer::DrawDeformed(const DeformedDraw& draw, RenderStats& stats) {
 void SceneRenderer::Draw(const RenderQueue& queue, const Mat4& viewProjection, const SceneLighting& lighting,
                          RenderStats& stats) {
     if (!program_) return;
-    for (GpuMesh& gpu : meshes_) gpu.used = false;
-
+    ++frame_;
     const std::vector<InstanceData>& instances = queue.instances();
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const std::size_t bytes = instances.size() * sizeof(InstanceData);
-    if (bytes > instanceCapacity_) {
-        instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) gl_.glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    instances_->Rewind();
+    deformedVertices_->Rewind();
+    instancesOffset_ = instances_->Append(instances.data(), instances.size() * sizeof(InstanceData), stats);
 
     gl_.glUseProgram(program_);
     gl_.glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
@@ -244,11 +241,17 @@ void SceneRenderer::Draw(const RenderQueue& queue, const Mat4& viewProjection, c
     gl_.glDepthMask(GL_TRUE);
     gl_.glBindVertexArray(0);
 
-    // Meshes not drawn this frame may be gone: drop their GPU copies (a returning mesh uploads again).
+    ReleaseUndrawn();
+}
+
+void SceneRenderer::ReleaseUndrawn() {
+    // Meshes are seen through plain pointers: one undrawn for long may be gone, its address reused by a new
+    // mesh (which carries a new version, so it uploads afresh either way).
+    const auto stale = [&](const GpuMesh& g) { return frame_ - g.lastDrawnFrame > kUndrawnFramesKept; };
     for (GpuMesh& gpu : meshes_) {
-        if (!gpu.used) Release(gpu);
+        if (stale(gpu)) Release(gpu);
     }
-    std::erase_if(meshes_, [](const GpuMesh& g) { return !g.used; });
+    std::erase_if(meshes_, stale);
 }
 
 }  // namespace gy

@@ -10,6 +10,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/StreamBuffer.h"
 
 namespace gy {
 
@@ -23,7 +24,8 @@ struct SceneLighting {
 };
 
 // Draws a RenderQueue with one instanced call per batch and flat Lambert shading. Owns the GPU copies of the
-// meshes it has seen (dropped once the mesh is gone) and one instance buffer reused every frame.
+// meshes it has seen (dropped once a mesh has gone undrawn for a while) and streams each frame's instances
+// and deformed vertices into buffers kept from frame to frame.
 class SceneRenderer {
 public:
     SceneRenderer(const GlApi& gl, TextureCache& textures);
@@ -39,10 +41,11 @@ private:
         const Mesh* mesh = nullptr;
         GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
         std::uint32_t version = 0;
-        bool used = false;
+        std::uint64_t lastDrawnFrame = 0;
     };
-    GpuMesh& Upload(const Mesh& mesh);
+    GpuMesh& Upload(const Mesh& mesh, RenderStats& stats);
     void Release(GpuMesh& gpu);
+    void ReleaseUndrawn();
     void BindInstances(std::uint32_t firstInstance);
     void UseMaterial(const Material& material);
     void DrawBatch(const RenderBatch& batch, RenderStats& stats);
@@ -55,11 +58,13 @@ private:
         GLint viewProjection, color, patternColor, pattern, textureScale, textureOffset, texture, lightDirection,
             lightColor, ambient, unlit;
     } uniforms_{};
-    GLuint instanceBuffer_ = 0;
-    std::size_t instanceCapacity_ = 0;
-    GLuint deformVao_ = 0, deformBuffer_ = 0;
+    std::unique_ptr<StreamBuffer> instances_;
+    std::size_t instancesOffset_ = 0;  // where this frame's instances start in instances_
+    std::unique_ptr<StreamBuffer> deformedVertices_;
+    GLuint deformVao_ = 0;
     std::vector<MeshVertex> deformScratch_;
     std::vector<GpuMesh> meshes_;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace gy

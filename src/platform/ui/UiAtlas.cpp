@@ -17,11 +17,11 @@ UiAtlas& UiAtlas::Get() {
 }
 
 UiAtlas::Page& UiAtlas::NewPage() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
     Page page;
-    page.rgba.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
-    for (std::size_t i = 0; i < page.rgba.size(); i += 4) page.rgba[i] = page.rgba[i + 1] = page.rgba[i + 2] = 255;
-    page.texture = ImageRegistry::Get().Add(kPageSize, kPageSize, page.rgba);
-    pages_.push_back(std::move(page));
+    page.texture = ImageRegistry::Get().Add(kPageSize, kPageSize, std::move(rgba));
+    pages_.push_back(page);
     return pages_.back();
 }
 
@@ -43,10 +43,11 @@ std::optional<AtlasRegion> UiAtlas::Add(int width, int height, const std::uint8_
 
     const int left = page->shelfX + kPadding;
     const int top = page->shelfY + kPadding;
+    std::uint8_t* pixels = ImageRegistry::Get().Edit(page->texture);
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             const std::size_t texel = (static_cast<std::size_t>(top + row) * kPageSize + left + col) * 4;
-            page->rgba[texel + 3] = coverage[row * width + col];
+            pixels[texel + 3] = coverage[row * width + col];
         }
     }
     page->shelfX += w;
@@ -76,7 +77,7 @@ const AtlasRegion& UiAtlas::white() {
 void UiAtlas::Flush() {
     for (Page& page : pages_) {
         if (!page.dirty) continue;
-        ImageRegistry::Get().Update(page.texture, page.rgba);
+        ImageRegistry::Get().Touch(page.texture);
         page.dirty = false;
     }
 }

@@ -20,7 +20,8 @@ struct AtlasRegion {
 
 // One texture page (more when full) shared by every glyph and procedural sprite of the UI, so a whole
 // canvas usually draws in one command. Bitmaps are white with their coverage in alpha; graphics colour
-// them through vertex colours. Pages live in ImageRegistry and are pushed to it once per frame if changed.
+// them through vertex colours. Pages are ImageRegistry images, written in place there (so their pixels are
+// held once) and marked changed once per frame at most.
 class UiAtlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -31,13 +32,12 @@ public:
     std::optional<AtlasRegion> Add(int width, int height, const std::uint8_t* coverage);
     // A small opaque block for plain rectangles; all its UVs sample pure white.
     const AtlasRegion& white();
-    // Sends pages changed since the last flush to ImageRegistry.
+    // Tells ImageRegistry which pages changed since the last flush.
     void Flush();
 
 private:
     struct Page {
         std::uint32_t texture = 0;
-        std::vector<std::uint8_t> rgba;
         int shelfX = 0;
         int shelfY = 0;
         int shelfHeight = 0;

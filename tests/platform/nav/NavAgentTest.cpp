@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavAgent.h"
@@ -86,6 +87,38 @@ TEST_F(NavTest, AgentsMeetingHeadOnPassEachOther) {
         closest = std::min(closest, GroundDistance(a->transform().position(), b->transform().position()));
     }));
     EXPECT_GT(closest, 0.8f);  // two radii of 0.5, give or take the crowd's slack
+}
+
+TEST_F(NavTest, AHundredAgentsCrossingTheFloorAllArriveWithoutPassingThroughEachOther) {
+    Floor()->size = {30, 0, 30};
+    // Two blocks of 50 face each other across the floor, and every agent heads for its mirror image, so the
+    // blocks meet head on in the middle and pass through each other's lanes.
+    std::vector<NavAgent*> agents;
+    for (int column = 0; column < 5; ++column) {
+        for (int row = 0; row < 10; ++row) {
+            const float x = 13.5f - 1.5f * static_cast<float>(column), z = -12.0f + 2.6f * static_cast<float>(row);
+            for (float side : {-1.0f, 1.0f}) {
+                NavAgent* agent = Agent("Worker", {side * x, 0, z});
+                agent->SetDestination({-side * x, 0, z});
+                agents.push_back(agent);
+            }
+        }
+    }
+    float closest = 100.0f;
+    bool arrived = false;
+    for (int frame = 0; frame < 60 * 40 && !arrived; ++frame) {
+        Frames(1);
+        arrived = true;
+        for (std::size_t i = 0; i < agents.size(); ++i) {
+            const Vec3 p = agents[i]->transform().position();
+            arrived &= GroundDistance(p, agents[i]->destination()) < 0.3f;
+            for (std::size_t j = i + 1; j < agents.size(); ++j) {
+                closest = std::min(closest, GroundDistance(p, agents[j]->transform().position()));
+            }
+        }
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(closest, 0.6f) << "bodies of radius 0.5 may press together in the crush, never pass through";
 }
 
 TEST_F(NavTest, AnUnreachableDestinationEndsAtTheNearestReachablePoint) {

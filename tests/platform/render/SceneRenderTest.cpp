@@ -157,6 +157,51 @@ TEST_F(SceneRenderTest, ADeformedRendererDrawsAloneWithItsDeformation) {
     EXPECT_TRUE(Near(Capture().At(cabinTop.x, cabinTop.y), kSky)) << "the roof came down";
 }
 
+TEST_F(SceneRenderTest, SteadyFramesReuseTheirBuffersAndAGrowingFrameStillDrawsWhole) {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto paint = Material::Create("paint", Color::red());
+    Spawn(MeshFactory::Cube(), paint, {-2, 0, 0});
+    Spawn(MeshFactory::Car(), paint, {2, 0, 0})->SetBlendShapeWeight("Crush", 50);
+    // Two lists a frame, as a screen canvas and a world-space one hand over.
+    DrawList2D back, front;
+    for (DrawList2D* list : {&back, &front}) list->matrix = Mat4::Orthographic(0, w, 0, h, -1, 1);
+    const Vec2 corner[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    back.AddQuad(corner, uvs, Color::green());
+    front.AddQuad(corner, uvs, Color::blue());
+    auto submit = [&] {
+        renderer().SubmitOverlay(back);
+        renderer().SubmitOverlay(front);
+    };
+    submit();
+    Frames(1);
+    EXPECT_GT(renderer().stats().bufferAllocations, 0) << "the first frame makes its buffers";
+    for (int frame = 0; frame < 3; ++frame) {
+        submit();
+        Frames(1);
+        EXPECT_EQ(renderer().stats().bufferAllocations, 0) << "frame " << frame;
+    }
+
+    // Thousands of thin strips push the back list well past the room it had; the last one lands on the right.
+    back.Clear();
+    const int strips = 4000;
+    for (int i = 0; i < strips; ++i) {
+        const float x0 = w * static_cast<float>(i) / strips, x1 = w * static_cast<float>(i + 1) / strips;
+        const Vec2 strip[4] = {{x0, 0}, {x1, 0}, {x1, h}, {x0, h}};
+        back.AddQuad(strip, uvs, i < strips / 2 ? Color::green() : Color::white());
+    }
+    submit();
+    Frames(1);
+    EXPECT_GT(renderer().stats().bufferAllocations, 0);
+    const Pixels pixels = Capture();
+    EXPECT_TRUE(Near(pixels.At(w * 0.25f, h * 0.5f), Color::green()));
+    EXPECT_TRUE(Near(pixels.At(w * 0.99f, h * 0.5f), Color::white()));
+    EXPECT_TRUE(Near(pixels.At(5, 5), Color::blue())) << "the list after the grown one still draws";
+    submit();
+    Frames(1);
+    EXPECT_EQ(renderer().stats().bufferAllocations, 0);
+}
+
 TEST_F(SceneRenderTest, AStripedBeltScrollsWithItsTextureOffset) {
     auto belt = Material::Create("belt", Color::white());
     belt->unlit = true;
