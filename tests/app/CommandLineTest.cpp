@@ -64,7 +64,10 @@ TEST(CommandLine, EdgesOfTheAcceptedRanges) {
     // Zero seconds starts, plays nothing and quits.
     ProcessResult zero = RunGearyard("--headless --seconds 0 --report" + save, dir);
     ASSERT_EQ(zero.exitCode, 0) << zero.err;
-    EXPECT_EQ(nlohmann::json::parse(zero.out)["frames"], 0) << zero.out;
+    const nlohmann::json report = nlohmann::json::parse(zero.out);
+    EXPECT_EQ(report["frames"], 0) << zero.out;
+    EXPECT_TRUE(report["firstSaleSeconds"].is_null()) << zero.out;  // nothing sold yet
+    EXPECT_EQ(report["moneySpent"], 0) << zero.out;
     ProcessResult largestSeed = RunGearyard("--headless --seconds 0 --seed 18446744073709551615" + save, dir);
     EXPECT_EQ(largestSeed.exitCode, 0) << largestSeed.err;
 }
