@@ -95,6 +95,21 @@ TEST(CommandLine, FailuresToReadOrWriteFilesNameTheFile) {
         << folderAsset.err;
 }
 
+TEST(CommandLine, AScreenshotPlaysEveryFrameAndWritesThePictureOfTheLast) {
+    TempDir dir;
+    const auto shot = dir / "shot.png";
+    ProcessResult run = RunGearyard("--headless --report --screenshot " + shot.string() + " --frames 30 --save " +
+                                        (dir / "save.db").string(),
+                                    dir);
+    if (run.err.find("cannot render off screen") != std::string::npos) GTEST_SKIP() << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["frames"], 30) << run.out;
+    std::ifstream png(shot, std::ios::binary);
+    std::string signature(8, '\0');
+    png.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+}
+
 TEST(CommandLine, EveryExampleInTheHelpUsesAThrowAwaySave) {
     TempDir dir;
     ProcessResult help = RunGearyard("--help", dir);
