@@ -11,6 +11,7 @@
 #include <new>
 
 #include "app/Autopilot.h"
+#include "app/PlayTally.h"
 #include "carrying/Cargo.h"
 #include "carrying/ResourceItem.h"
 #include "content/Game.h"
@@ -70,9 +71,9 @@ void BM_FactoryInFullSwing(benchmark::State& state) {
     gy::RegisterGame(engine);
     engine.sceneManager().LoadScene("GameScene1");
     engine.Frame();
-    gy::Autopilot::Figures figures;
+    gy::PlayTally::Figures figures;
+    gy::GameObject::Create("PlayTally")->AddComponent<gy::PlayTally>()->figures = &figures;
     auto* bot = gy::GameObject::Create("Autopilot")->AddComponent<gy::Autopilot>();
-    bot->figures = &figures;
     bot->collectMoney = false;  // the piles stay on the floor
     gy::RunnerContainer::Instance()->StoreNewBoxes(1, gy::CargoType::BLUE, 150);
     ParkFinishedCars(*engine.FindFirstObjectOfType<gy::ParkingArea>());

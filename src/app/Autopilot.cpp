@@ -5,7 +5,6 @@
 #include "carrying/Player.h"
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/ResourceContainer.h"
-#include "frame/GameEconomy.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -50,39 +49,10 @@ void Autopilot::Start() {
     parking_ = First<ParkingArea>();
     // Every pile the scene will ever show comes from the pool made at start.
     Engine::Current().FindObjectsOfType<WorldMoney>(piles_, true);
-    lastMoney_ = GameEconomy::PlayerMoney();
     fingerOrigin_ = {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.22f};
-    Subscribe();
-}
-
-void Autopilot::Subscribe() {
-    moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate, [this](int money, bool up) {
-        if (up) figures->moneyEarned += money - lastMoney_;
-        lastMoney_ = money;
-    });
-    if (lineZone_) {
-        boxConnection_ = ScopedConnection<ResourceItem*>(lineZone_->OnItemCollected,
-                                                         [this](ResourceItem*) { ++figures->boxesDelivered; });
-    }
-    if (showroomZone_) {
-        saleConnection_ = ScopedConnection<ResourceItem*>(showroomZone_->OnItemCollected,
-                                                          [this](ResourceItem*) { ++figures->carsSold; });
-    }
-    if (parking_) {
-        parkConnection_ = ScopedConnection<ResourceItem*>(parking_->OnCarParked,
-                                                          [this](ResourceItem*) { ++figures->carsProduced; });
-    }
 }
 
 void Autopilot::OnDisable() { Release(); }
-
-void Autopilot::OnDestroy() {
-    // The zones and the parking die in the same sweep; let go of their signals while they still exist.
-    boxConnection_.Reset();
-    saleConnection_.Reset();
-    parkConnection_.Reset();
-    moneyConnection_.Reset();
-}
 
 const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
     const WorldMoney* nearest = nullptr;
@@ -138,7 +108,7 @@ Autopilot::Goal Autopilot::ChooseGoal() {
 }
 
 void Autopilot::Update() {
-    if (!player_ || !stack_ || !figures) return;
+    if (!player_ || !stack_) return;
     Goal goal = ChooseGoal();
     if (goal.errand != errand_) {
         errand_ = goal.errand;

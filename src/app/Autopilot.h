@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "platform/core/Signal.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
@@ -15,30 +13,20 @@ class DropZone;
 class ParkingArea;
 class Player;
 class ResourceContainer;
-class ResourceItem;
 class RunnerContainer;
 class Transform;
 class WorldMoney;
 
 // Plays the idle loop as a player would, through a finger on the joystick: take boxes from the runner
 // container, unload them at the line, pick up parked cars, deliver them to the showroom and drive over the
-// money. It counts what it achieved for the run's report.
+// money.
 class Autopilot : public Component {
 public:
-    struct Figures {
-        std::int64_t moneyEarned = 0;
-        int boxesDelivered = 0;
-        int carsProduced = 0;
-        int carsSold = 0;
-    };
-    // Where the counts go; the run owns it, so it outlives scene changes.
-    Figures* figures = nullptr;
     bool collectMoney = true;
 
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Wait };
@@ -56,7 +44,6 @@ private:
     void Press(Vec2 direction);
     void Release();
     const WorldMoney* NearestPile(Vec3 from) const;
-    void Subscribe();
 
     Ref<Player> player_;
     ResourceContainer* stack_ = nullptr;
@@ -65,7 +52,6 @@ private:
     Ref<DropZone> showroomZone_;
     Ref<ParkingArea> parking_;
     std::vector<WorldMoney*> piles_;
-    int lastMoney_ = 0;
     Errand errand_ = Errand::Wait;
     Errand blocked_ = Errand::Wait;
     float blockedUntil_ = 0.0f;
@@ -77,10 +63,6 @@ private:
     float stuckTime_ = 0.0f;
     float detourTime_ = 0.0f;
     float detourSide_ = 1.0f;
-    ScopedConnection<int, bool> moneyConnection_;
-    ScopedConnection<ResourceItem*> boxConnection_;
-    ScopedConnection<ResourceItem*> saleConnection_;
-    ScopedConnection<ResourceItem*> parkConnection_;
 };
 
 }  // namespace gy

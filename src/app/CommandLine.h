@@ -18,7 +18,7 @@ struct CommandLine {
     bool report = false;
     bool bot = false;
     std::string screenshotPath;
-    int screenshotFrames = 60;
+    int screenshotFrames = 0;  // required with screenshotPath
 };
 
 // Parses argv. Returns an exit code to stop with (0 after --help, 2 for bad input, with the message already

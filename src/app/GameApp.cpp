@@ -8,14 +8,15 @@
 #include <string_view>
 
 #include "app/Autopilot.h"
+#include "app/PlayTally.h"
 #include "app/Report.h"
+#include "app/WindowLoop.h"
 #include "carrying/Player.h"
 #include "content/Game.h"
 #include "frame/GameEconomy.h"
 #include "frame/PlayerPrefKeys.h"
 #include "platform/core/Time.h"
 #include "platform/input/SdlInputTranslator.h"
-#include "platform/render/RenderSystem.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
@@ -54,24 +55,20 @@ void RunHeadless(Engine& engine, const CommandLine& options) {
     }
 }
 
-// The window runs on the real clock. Vsync paces it; where the display offers none, the game's target frame
-// rate does, so it does not spin the processor.
 void RunWindowed(Engine& engine, Window& window, const CommandLine& options) {
-    engine.System<RenderSystem>().SetWindow(&window);
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto seconds = [frequency](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / frequency; };
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!quitRequested && window.PollEvents() && !TimeIsUp(options)) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        engine.Frame(static_cast<float>(seconds(last, start)));
-        last = start;
-        window.Present();
-        if (engine.targetFrameRate > 0) {
-            const double spare = 1.0 / engine.targetFrameRate - seconds(start, SDL_GetPerformanceCounter());
-            if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
-        }
+    WindowLoop loop(engine, window);
+    while (!quitRequested && !TimeIsUp(options) && loop.Step()) {
     }
-    engine.System<RenderSystem>().SetWindow(nullptr);
+}
+
+// Only the picture is drawn: the frames before it run as headless ones do. Nothing the game sees depends on
+// drawing (camera blends and UI layout are worked out every frame, drawn or not), so the picture is the same.
+bool TakeScreenshot(Engine& engine, Window& window, const CommandLine& options) {
+    for (int i = 1; i < options.screenshotFrames && !quitRequested; ++i) engine.Frame(Engine::kDefaultFrameDelta);
+    std::string error;
+    if (RenderToPng(engine, window, options.screenshotPath, 1, &error)) return true;
+    std::fprintf(stderr, "gearyard: screenshot failed: %s\n", error.c_str());
+    return false;
 }
 
 // A real window when there is a display; screenshots fall back to rendering off screen.
@@ -110,7 +107,7 @@ public:
     Installed& operator=(const Installed&) = delete;
 };
 
-nlohmann::json RunFigures(Engine& engine) {
+nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
     nlohmann::json figures;
     figures["seconds"] = Time::time();
     figures["frames"] = Time::frameCount();
@@ -122,6 +119,12 @@ nlohmann::json RunFigures(Engine& engine) {
         scenes.push_back(engine.sceneManager().GetSceneAt(i)->name());
     }
     figures["scenes"] = std::move(scenes);
+    figures["moneyEarned"] = tally.moneyEarned;
+    figures["moneySpent"] = tally.moneySpent;
+    figures["boxesDelivered"] = tally.boxesDelivered;
+    figures["carsProduced"] = tally.carsProduced;
+    figures["carsSold"] = tally.carsSold;
+    figures["firstSaleSeconds"] = tally.firstSaleSeconds ? nlohmann::json(*tally.firstSaleSeconds) : nullptr;
     return figures;
 }
 
@@ -139,34 +142,23 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
         std::fprintf(stderr, "gearyard: no first scene to open; see the error above\n");
         return 1;
     }
-    Autopilot::Figures botFigures;
-    if (options.bot) {
-        // The autopilot joins every level scene that has a player to drive.
-        engine.sceneManager().sceneLoaded.Add([&botFigures](Scene&, LoadSceneMode) {
-            if (!Player::Instance()) return;
-            GameObject::Create("Autopilot")->AddComponent<Autopilot>()->figures = &botFigures;
-        });
-    }
+    PlayTally::Figures tally;
+    // The tally, and the autopilot if asked, join every level scene that has a player to drive.
+    engine.sceneManager().sceneLoaded.Add([&tally, bot = options.bot](Scene&, LoadSceneMode) {
+        if (!Player::Instance()) return;
+        GameObject::Create("PlayTally")->AddComponent<PlayTally>()->figures = &tally;
+        if (bot) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    });
     engine.sceneManager().LoadScene(firstScene);
     int exitCode = 0;
     if (!options.screenshotPath.empty()) {
-        std::string error;
-        if (!RenderToPng(engine, *window, options.screenshotPath, options.screenshotFrames, &error)) {
-            std::fprintf(stderr, "gearyard: screenshot failed: %s\n", error.c_str());
-            exitCode = 1;
-        }
+        exitCode = TakeScreenshot(engine, *window, options) ? 0 : 1;
     } else if (window) {
         RunWindowed(engine, *window, options);
     } else {
         RunHeadless(engine, options);
     }
-    figures = RunFigures(engine);
-    if (options.bot) {
-        figures["moneyEarned"] = botFigures.moneyEarned;
-        figures["boxesDelivered"] = botFigures.boxesDelivered;
-        figures["carsProduced"] = botFigures.carsProduced;
-        figures["carsSold"] = botFigures.carsSold;
-    }
+    figures = RunFigures(engine, tally);
     return exitCode;
 }
 

@@ -134,6 +134,8 @@ void PathController::TryExportShowRoom() {
 
 void PathController::RemoveFromBelt(std::size_t index) {
     const auto offset = static_cast<std::ptrdiff_t>(index);
+    // Only a car that reached the end leaves the belt, whoever takes it from there.
+    if (OnCarLeftLine.HasSubscribers()) OnCarLeftLine.Raise(beltObjects[index]);
     beltObjects.erase(beltObjects.begin() + offset);
     resourceItemTargets.erase(resourceItemTargets.begin() + offset);
 }

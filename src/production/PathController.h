@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 #include "progression/ConveyorStage.h"
 
@@ -42,6 +43,8 @@ public:
     std::vector<int> resourceItemTargets;    // the node index each belt item heads for
     float animTime = 0.3f;                   // the jump onto the belt
     float elapsedTime = 0.0f;                // since the last request
+    // A car left the end of the line: parked, sent to the showroom, or taken while waiting there.
+    Signal<ResourceItem*> OnCarLeftLine;
 
     // Request pause, path speed, belt scroll and belt colours of a speed stage.
     void SetSpeedStage(ConveyorStage stage);

@@ -79,19 +79,50 @@ void ShowroomPlaces::SaleResources(ResourceItem* car) {
         .OnComplete([this, &moving] { GetNextCustomerOnLine(&moving); });
 }
 
-ShowroomCustomer* ShowroomPlaces::TakeCustomer(Vec3 position, Transform* parent) const {
+ShowroomCustomer* ShowroomPlaces::TakeFreeCustomer(Vec3 position, Transform* parent) {
+    ShowroomCustomer* customer = nullptr;
+    for (ShowroomCustomer* known : knownCustomers_) {
+        if (known->gameObject().activeSelf()) continue;
+        known->gameObject().SetActive(true);
+        customer = known;
+        break;
+    }
+    if (!customer) customer = TakeNewCustomer();
+    if (!customer) return nullptr;
+    Transform& placed = customer->transform();
+    placed.SetPosition(position);
+    if (parent) {
+        placed.SetForward(parent->forward());
+        placed.SetParent(parent, true);
+    }
+    return customer;
+}
+
+ShowroomCustomer* ShowroomPlaces::TakeNewCustomer() {
+    if (poolCameRound_) return nullptr;
     ObjectPooler* pooler = ObjectPooler::Instance();
-    GameObject* object = !pooler ? nullptr : parent ? pooler->Spawn(customerTag_, position, parent)
-                                                    : pooler->Spawn(customerTag_, position);
+    // The pool hands its customers out in turn, busy or not. It is asked only while all the customers it gave
+    // this showroom are busy, so what it hands out next is either one it never gave, or the first one again:
+    // asked at the first one's place, the pool coming round moves nobody.
+    const Vec3 at = knownCustomers_.empty() ? Vec3::zero() : knownCustomers_.front()->transform().position();
+    GameObject* object = pooler ? pooler->Spawn(customerTag_, at) : nullptr;
     ShowroomCustomer* customer = object ? object->GetComponent<ShowroomCustomer>() : nullptr;
-    if (!customer) Log::Debug("{} missing !", customerTag_);
+    if (!customer) {
+        Log::Debug("{} missing !", customerTag_);
+        return nullptr;
+    }
+    if (std::find(knownCustomers_.begin(), knownCustomers_.end(), customer) != knownCustomers_.end()) {
+        poolCameRound_ = true;  // every customer of the pool is this showroom's now, and all are busy
+        return nullptr;
+    }
+    knownCustomers_.push_back(customer);
     return customer;
 }
 
 void ShowroomPlaces::SpawnStartCustomers() {
     customerTag_ = std::string(kCustomerTagPrefix) + kCargoTypeNames[static_cast<std::size_t>(cargoType)];
     for (Transform* slot : customerSlots) {
-        ShowroomCustomer* customer = TakeCustomer(slot->position(), nullptr);
+        ShowroomCustomer* customer = TakeFreeCustomer(slot->position(), nullptr);
         if (!customer) continue;
         customer->transform().LookAt(slot->position() + slot->forward());
         showroomCustomers.push_back(customer);
@@ -100,17 +131,18 @@ void ShowroomPlaces::SpawnStartCustomers() {
 
 void ShowroomPlaces::GetNextCustomerOnLine(Transform* soldCar) {
     if (showroomCustomers.empty()) {
-        // Nobody to drive it away: the sale still ends.
+        // Nobody to drive it away (every customer was busy): the sale still ends.
         Destroy(&soldCar->gameObject());
-        return;
+    } else {
+        ShowroomCustomer* buyer = showroomCustomers.front();
+        showroomCustomers.erase(showroomCustomers.begin());
+        buyer->BuyCar(soldCar, selledCarPathCoordinates);
     }
-    ShowroomCustomer* buyer = showroomCustomers.front();
-    showroomCustomers.erase(showroomCustomers.begin());
-    buyer->BuyCar(soldCar, selledCarPathCoordinates);
-    if (!customerSlots.empty()) {
-        if (ShowroomCustomer* newcomer = TakeCustomer(customerSlots.back()->position(), &transform())) {
-            showroomCustomers.push_back(newcomer);
-        }
+    // Places left empty while every customer was busy are filled again too.
+    while (showroomCustomers.size() < customerSlots.size()) {
+        ShowroomCustomer* newcomer = TakeFreeCustomer(customerSlots.back()->position(), &transform());
+        if (!newcomer) break;
+        showroomCustomers.push_back(newcomer);
     }
     const std::size_t waiting = std::min(showroomCustomers.size(), customerSlots.size());
     for (std::size_t i = 0; i < waiting; ++i) showroomCustomers[i]->GoNewLinePosition(customerSlots[i]);

@@ -54,9 +54,13 @@ public:
 
 private:
     void ThrowMoney(const ResourceItem& car);
-    ShowroomCustomer* TakeCustomer(Vec3 position, Transform* parent) const;
+    // A customer nobody is using, placed at `position` (and parented, if asked), or nullptr when all are busy.
+    ShowroomCustomer* TakeFreeCustomer(Vec3 position, Transform* parent);
+    ShowroomCustomer* TakeNewCustomer();
 
     std::string customerTag_;  // "ShowroomCustomer" + the colour's name, set when the line is first filled
+    std::vector<ShowroomCustomer*> knownCustomers_;  // every customer the pool gave, in the pool's order
+    bool poolCameRound_ = false;                     // the pool has no customer left it did not give
 };
 
 }  // namespace gy

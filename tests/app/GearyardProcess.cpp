@@ -12,7 +12,9 @@ namespace gy::test {
 ProcessResult RunGearyard(const std::string& args, const TempDir& dir) {
     static int runs = 0;
     const std::string errPath = (dir / ("stderr-" + std::to_string(++runs) + ".txt")).string();
-    const std::string command = std::string(GEARYARD_BINARY) + " " + args + " 2>" + errPath;
+    // A run that never ends fails its test (exit 124) instead of hanging the suite.
+    const std::string command = "timeout " + std::to_string(kTimeLimitSeconds) + " " + GEARYARD_BINARY + " " + args +
+                                " 2>" + errPath;
     ProcessResult run{-1, {}, {}};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -12,7 +12,10 @@ struct ProcessResult {
     std::string err;
 };
 
-// Runs the real game program with these arguments (stderr kept in `dir`) and collects what it printed.
+constexpr int kTimeLimitSeconds = 240;
+
+// Runs the real game program with these arguments (stderr kept in `dir`) and collects what it printed. A run
+// still going after kTimeLimitSeconds is stopped and exits with 124.
 ProcessResult RunGearyard(const std::string& args, const TempDir& dir);
 
 }  // namespace gy::test

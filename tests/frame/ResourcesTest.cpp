@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "frame/GameConfigsSO.h"
@@ -36,6 +37,7 @@ TEST_F(ResourcesTest, MissingOrMalformedAssetsGiveNothingAndAnErrorNamingTheFile
     test::TempDir dir;
     std::ofstream(dir / "GameConfigs.json") << "{\"productName\": ";
     std::ofstream(dir / "GameSettings.json") << "{\"IsDebugBuild\": true}";
+    std::filesystem::create_directory(dir / "StoreReferences.json");
     const char* saved = std::getenv("GEARYARD_ASSETS");
     const std::string restore = saved ? saved : "";
     setenv("GEARYARD_ASSETS", dir.path().c_str(), 1);
@@ -43,12 +45,15 @@ TEST_F(ResourcesTest, MissingOrMalformedAssetsGiveNothingAndAnErrorNamingTheFile
     EXPECT_EQ(GameSettings::SelectedSceneLoadSettings(), nullptr);  // no scene lists
     EXPECT_FALSE(GameSettings::IsUsingLevelScene());
     EXPECT_EQ(GameConfigsSO::GetGameConfigsSO(), nullptr);  // cut short
-    EXPECT_EQ(Resources::Load<GameConfigsSO>("StoreReferences"), nullptr);
+    EXPECT_EQ(Resources::Load<GameConfigsSO>("StoreReferences"), nullptr);  // a folder
+    EXPECT_EQ(Resources::Load<GameConfigsSO>("Leaderboard"), nullptr);
     if (saved) setenv("GEARYARD_ASSETS", restore.c_str(), 1); else unsetenv("GEARYARD_ASSETS");
 
     EXPECT_TRUE(log.Contains("Asset \"GameSettings\" is malformed (" + (dir / "GameSettings.json").string()));
     EXPECT_TRUE(log.Contains("Asset \"GameConfigs\" is malformed (" + (dir / "GameConfigs.json").string()));
-    EXPECT_TRUE(log.Contains("Asset \"StoreReferences\" is missing: cannot open " + (dir / "StoreReferences.json").string()));
+    EXPECT_TRUE(log.Contains("Asset \"StoreReferences\" cannot be read: " + (dir / "StoreReferences.json").string() +
+                             " is not a file"));
+    EXPECT_TRUE(log.Contains("Asset \"Leaderboard\" is missing: cannot open " + (dir / "Leaderboard.json").string()));
 }
 
 }  // namespace

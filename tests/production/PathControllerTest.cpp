@@ -160,6 +160,30 @@ TEST_F(PathControllerTest, CarTakenFromTheEndOfALineIsForgottenAndTheQueueMovesU
     EXPECT_NEAR(behind->transform().position().z, 3.0f, 0.1f);
 }
 
+TEST_F(PathControllerTest, EveryCarLeavingTheEndIsAnnouncedOnceWhetherParkedOrTakenWhileWaiting) {
+    test::LineOptions options;
+    options.nodeCount = 2;
+    options.nodeSpacing = 3.0f;
+    options.parkingPoints = 1;
+    test::TestLine line = BuildLine(options);
+    line.factory->SetSpeed(ConveyorStage::Stage3);
+    std::vector<ResourceItem*> left;
+    ScopedConnection<ResourceItem*> listen(line.controller->OnCarLeftLine,
+                                           [&](ResourceItem* car) { left.push_back(car); });
+    FillZone(*line.zone, 3);
+    Advance(10.0f);
+    // One car parked; the next waits at the end, still on the line; the third queues behind it.
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(line.parking->GetCarIndex(left[0]), 0);
+    ASSERT_EQ(line.controller->beltObjects.size(), 2u);
+
+    ResourceItem* waiting = line.controller->beltObjects[0];
+    waiting->SetCarPicked();
+    Advance(3.0f);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[1], waiting);
+}
+
 TEST_F(PathControllerTest, EmptyZoneMakesARequestDoNothing) {
     test::TestLine line = BuildLine();
     Advance(3.0f);

@@ -240,6 +240,33 @@ TEST_F(ShowroomTest, AfterEverySaleTheLineHasOneCustomerStandingOnEachSlot) {
     }
 }
 
+TEST_F(ShowroomTest, OverlappingSalesNeverPutABusyCustomerInTheLine) {
+    BuildShowroom();
+    // A car every 0.1 s keeps more customers busy, waiting or driving off, than the pool of 8 holds.
+    std::vector<Ref<GameObject>> cars;
+    for (int i = 0; i < 20; ++i) {
+        cars.emplace_back(&Deliver()->gameObject());
+        for (int frame = 0; frame < 6; ++frame) {
+            Frames(1);
+            for (ShowroomCustomer* waiting : places->showroomCustomers) ASSERT_TRUE(waiting->gameObject().activeSelf());
+        }
+    }
+    Advance(3.0f);
+    for (const Ref<GameObject>& car : cars) EXPECT_FALSE(car) << "every sold car is driven off or cleared";
+
+    // Once the rush is over the next sale fills the line again.
+    Deliver();
+    Advance(3.0f);
+    ASSERT_EQ(places->showroomCustomers.size(), static_cast<std::size_t>(kSlots));
+    std::set<ShowroomCustomer*> distinct(places->showroomCustomers.begin(), places->showroomCustomers.end());
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kSlots));
+    for (int i = 0; i < kSlots; ++i) {
+        ShowroomCustomer* customer = places->showroomCustomers[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(customer->gameObject().activeSelf());
+        EXPECT_NEAR(Vec3::Distance(customer->transform().position(), places->customerSlots[static_cast<std::size_t>(i)]->position()), 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(ShowroomTest, TheShowroomDressesItsSalesmanAndZoneInItsColourAndAnswersTheWorkers) {
     BuildShowroom(4);
     EXPECT_EQ(saleMan->targetRenderers[0]->materials[0], blue);

@@ -3,6 +3,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/render/RenderSystem.h"
@@ -33,8 +35,23 @@ bool Screenshot::WritePng(const std::string& path, std::string* error) const {
         if (error) *error = "nothing to write: the framebuffer is empty";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        if (error) *error = "cannot write " + path;
+    std::vector<std::uint8_t> png;
+    auto append = [](void* context, void* data, int size) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4)) {
+        if (error) *error = "cannot encode the picture for " + path;
+        return false;
+    }
+    // A full disk shows only when the buffered bytes are flushed, so the close is checked too.
+    FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    const int writeError = errno;
+    const bool closed = file && std::fclose(file) == 0;
+    if (!written || !closed) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
         return false;
     }
     return true;

@@ -83,12 +83,32 @@ Window::~Window() {
 
 bool Window::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) quitRequested_ = true;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshDrawableSize();
-        events.Raise(event);
-    }
+    while (SDL_PollEvent(&event)) Handle(event);
     return !quitRequested_;
+}
+
+bool Window::WaitForEvent(int timeoutMs) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timeoutMs)) Handle(event);
+    return !quitRequested_;
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quitRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event);
+    events.Raise(event);
+}
+
+void Window::OnWindowEvent(Uint8 change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshDrawableSize(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: away_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: away_ = false; break;
+        default: break;
+    }
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -33,6 +33,11 @@ public:
     // Raises `events` for every pending SDL event; false once the user has asked to quit.
     bool PollEvents();
     bool quitRequested() const { return quitRequested_; }
+    // Minimised or hidden, as the last events said: nothing drawn can be seen.
+    bool away() const { return away_; }
+    // Sleeps until an event comes (and handles it as PollEvents would) or `timeoutMs` has passed; false
+    // once the user has asked to quit.
+    bool WaitForEvent(int timeoutMs);
     // Shows the frame drawn since the last call.
     void Present();
 
@@ -54,6 +59,8 @@ private:
     // Tries GL ES 3.0, then desktop GL 3.3 core.
     bool CreateContext(const Options& options, std::string* error);
     void RefreshDrawableSize();
+    void Handle(const SDL_Event& event);
+    void OnWindowEvent(Uint8 change);
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -61,6 +68,7 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool quitRequested_ = false;
+    bool away_ = false;
     bool videoInitialised_ = false;
 };
 

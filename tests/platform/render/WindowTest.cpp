@@ -1,30 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "OffscreenRenderTest.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/GameObject.h"
+#include "support/ScopedEnv.h"
 
 namespace gy::test {
 namespace {
-
-// Sets an environment variable (or removes it) for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 using WindowTest = OffscreenRenderTest;
 
@@ -71,6 +55,9 @@ TEST_F(WindowTest, RenderToPngWritesTheFramesLastImage) {
     EXPECT_EQ(data.get()[1], 255);
     EXPECT_FALSE(RenderToPng(engine(), window(), (dir / "missing" / "x.png").string(), 1, &error));
     EXPECT_NE(error.find("cannot write"), std::string::npos);
+    // A full disk is only noticed when the file is closed.
+    EXPECT_FALSE(RenderToPng(engine(), window(), "/dev/full", 1, &error));
+    EXPECT_NE(error.find("cannot write /dev/full"), std::string::npos) << error;
 }
 
 TEST(WindowWithoutDisplay, FailsWithAMessageInsteadOfCrashing) {

@@ -1,0 +1,52 @@
+#include "app/PlayTally.h"
+
+#include "frame/GameEconomy.h"
+#include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
+#include "production/ConveyorMachineFactory.h"
+#include "production/DropZone.h"
+#include "production/PathController.h"
+#include "sales/SaleArea.h"
+
+namespace gy {
+
+void PlayTally::Start() {
+    if (!figures) return;
+    lastMoney_ = GameEconomy::PlayerMoney();
+    moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate, [this](int money, bool up) {
+        if (up) {
+            figures->moneyEarned += money - lastMoney_;
+        } else {
+            figures->moneySpent += lastMoney_ - money;
+        }
+        lastMoney_ = money;
+    });
+    std::vector<ConveyorMachineFactory*> lines;
+    Engine::Current().FindObjectsOfType(lines, true);
+    for (ConveyorMachineFactory* line : lines) {
+        Listen(line->Zone() ? &line->Zone()->OnItemCollected : nullptr, &PlayTally::CountBox);
+        Listen(line->pathController ? &line->pathController->OnCarLeftLine : nullptr, &PlayTally::CountCar);
+    }
+    std::vector<SaleArea*> showrooms;
+    Engine::Current().FindObjectsOfType(showrooms, true);
+    for (SaleArea* showroom : showrooms) {
+        Listen(showroom->Zone() ? &showroom->Zone()->OnItemCollected : nullptr, &PlayTally::CountSale);
+    }
+}
+
+void PlayTally::Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)()) {
+    if (signal) connections_.emplace_back(*signal, [this, count](ResourceItem*) { (this->*count)(); });
+}
+
+void PlayTally::CountSale() {
+    ++figures->carsSold;
+    if (!figures->firstSaleSeconds) figures->firstSaleSeconds = Time::time();
+}
+
+void PlayTally::OnDestroy() {
+    // The lines and showrooms die in the same sweep; let go of their signals while they still exist.
+    connections_.clear();
+    moneyConnection_.Reset();
+}
+
+}  // namespace gy

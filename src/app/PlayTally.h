@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Signal.h"
+#include "platform/scene/Component.h"
+
+namespace gy {
+
+class ResourceItem;
+
+// Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent, boxes
+// delivered to the lines, cars that left the lines, cars sold and when the first sale was made. It listens
+// to every line and showroom of the scene, those of areas still locked included.
+class PlayTally : public Component {
+public:
+    struct Figures {
+        std::int64_t moneyEarned = 0;
+        std::int64_t moneySpent = 0;
+        int boxesDelivered = 0;
+        int carsProduced = 0;
+        int carsSold = 0;
+        std::optional<double> firstSaleSeconds;  // game time; empty until the first sale
+    };
+    // Where the counts go; the run owns it, so it outlives scene changes.
+    Figures* figures = nullptr;
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)());
+    void CountBox() { ++figures->boxesDelivered; }
+    void CountCar() { ++figures->carsProduced; }
+    void CountSale();
+
+    int lastMoney_ = 0;
+    ScopedConnection<int, bool> moneyConnection_;
+    std::vector<ScopedConnection<ResourceItem*>> connections_;
+};
+
+}  // namespace gy

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/WindowLoop.h"
+#include "platform/core/Time.h"
+#include "platform/render/Window.h"
+#include "support/EngineTest.h"
+
+namespace gy::test {
+namespace {
+
+// The real loop on a window of SDL's offscreen driver, told by the window layer that it was minimised.
+class WindowLoopTest : public EngineTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        Window::Options options;
+        options.offscreen = true;
+        options.vsync = false;
+        window_ = Window::Open(options, &error);
+        if (!window_) GTEST_SKIP() << "no offscreen GL: " << error;
+    }
+
+    void Tell(SDL_WindowEventID change) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window_->handle());
+        event.window.event = static_cast<Uint8>(change);
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<Window> window_;
+};
+
+TEST_F(WindowLoopTest, AMinimisedWindowDrawsNothingAndGameTimeDoesNotJumpOnRestore) {
+    WindowLoop loop(engine(), *window_);
+    ASSERT_TRUE(loop.Step());
+    ASSERT_TRUE(loop.Step());
+    const long frames = Time::frameCount();
+    const float time = Time::time();
+    ASSERT_GT(frames, 0);
+
+    Tell(SDL_WINDOWEVENT_MINIMIZED);
+    const Uint32 restStart = SDL_GetTicks();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Step());
+    EXPECT_TRUE(window_->away());
+    EXPECT_EQ(Time::frameCount(), frames);
+    EXPECT_EQ(Time::time(), time);
+    // Resting sleeps instead of spinning: three passes with nothing to do take about three waits.
+    EXPECT_GE(SDL_GetTicks() - restStart, static_cast<Uint32>(2 * WindowLoop::kRestWaitMs));
+
+    Tell(SDL_WINDOWEVENT_RESTORED);
+    // The event may wake the rest first; the frame comes on the next pass.
+    for (int i = 0; i < 3 && Time::frameCount() == frames; ++i) ASSERT_TRUE(loop.Step());
+    EXPECT_FALSE(window_->away());
+    EXPECT_EQ(Time::frameCount(), frames + 1);
+    // The first frame back is an ordinary one, not the time spent away.
+    EXPECT_LT(Time::time() - time, 0.05f);
+}
+
+}  // namespace
+}  // namespace gy::test
