@@ -204,16 +204,6 @@ void TweenSystem::Fire(std::function<void()>& callback) {
     if (callback) callback();
 }
 
-void TweenSystem::ForEachMatching(const std::function<bool(const TweenRecord&)>& match,
-                                  const std::function<void(Tween, TweenRecord&)>& action) {
-    const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Tween handle = active_[i];
-        TweenRecord* record = Find(handle);
-        if (record && record->parent == TweenRecord::kNoParent && match(*record)) action(handle, *record);
-    }
-}
-
 int TweenSystem::ActiveCount() const {
     return static_cast<int>(std::count_if(active_.begin(), active_.end(), [this](Tween t) { return Find(t) != nullptr; }));
 }
