@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SqliteMemory.h"
 
 namespace gy {
 
@@ -162,6 +163,7 @@ void AvoidBulkPageCacheBlocks() {
 
 Connection OpenConnection(const std::string& location) {
     AvoidBulkPageCacheBlocks();
+    UseRecyclingSqliteMemory();
     sqlite3* raw = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);
