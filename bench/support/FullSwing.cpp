@@ -130,7 +130,6 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes) {
     engine_->Frame();
     auto* bot = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
     bot->figures = &figures_;
-    bot->collectMoney = false;  // the piles stay on the floor
     RunnerContainer::Instance()->StoreNewBoxes(1, CargoType::BLUE, kStoredBoxes);
     // More than the bot could carry, so the line's zone fills and the line never runs dry while timed; the
     // bot, which fetches boxes only with its stack empty, then spends its time on the cars.

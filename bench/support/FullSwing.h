@@ -18,7 +18,8 @@ long AllocationCount();
 // The first factory scene in full swing, as a player keeps it: the bot starts with 80 boxes, which fill the
 // line's zone so that every machine stays busy; 29 finished cars stand in a 30-car parking; the bot picks
 // cars up and delivers them to the showroom, where they are sold; 100 money piles lie on the showroom floor
-// (the bot leaves them, and the sales throw more); the runner container holds 150 more boxes. Saved keys go
+// and the sales throw more, which the bot collects, so money is saved as it comes; the runner container
+// holds 150 more boxes. Saved keys go
 // to a real save file in a temporary folder, written as the game writes them. `idleBoxes` extra boxes lie
 // loose in rows outside the factory's walls: active and shown, but touched by nothing, as stored boxes are.
 class FactoryInFullSwing {
