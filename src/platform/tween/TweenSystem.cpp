@@ -198,7 +198,7 @@ bool TweenSystem::TargetAlive(TweenRecord& record) {
     return false;
 }
 
-void TweenSystem::Fire(std::function<void()>& callback) {
+void TweenSystem::Fire(TweenCallback& callback) {
     // Records are recycled only by Collect(), so the callback object outlives its own call even when it
     // kills its tween.
     if (callback) callback();

@@ -62,7 +62,7 @@ private:
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
     void Finish(TweenRecord& record);
     bool TargetAlive(TweenRecord& record);
-    static void Fire(std::function<void()>& callback);
+    static void Fire(TweenCallback& callback);
     std::uint32_t IndexOf(const TweenRecord& record) const;
     void Collect();
     void Release(std::uint32_t index);
