@@ -1,9 +1,11 @@
 #include "support/FullSwing.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <execinfo.h>
 #include <unistd.h>
 
 #include "carrying/Cargo.h"
@@ -30,7 +32,22 @@
 
 namespace {
 std::atomic<long> allocations{0};
-void Count() { allocations.fetch_add(1, std::memory_order_relaxed); }
+// With GEARYARD_TRACE_ALLOCATIONS set, every allocation of a timed frame writes its call stack to stderr
+// (raw addresses: resolve them with addr2line -f -C -e <benchmark>), to find what still allocates.
+bool tracing = false;
+thread_local bool inTrace = false;
+
+void Count() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!tracing || inTrace) return;
+    inTrace = true;  // backtrace itself may allocate
+    std::array<void*, 32> frames{};
+    const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
+    constexpr char kMark[] = "--- allocation\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMark, sizeof(kMark) - 1);
+    backtrace_symbols_fd(frames.data(), depth, STDERR_FILENO);
+    inTrace = false;
+}
 }  // namespace
 
 #if GEARYARD_COUNT_ALLOCATIONS
@@ -80,7 +97,7 @@ constexpr int kParkedCars = 29;
 constexpr int kPiles = 100;
 constexpr int kStoredBoxes = 150;
 constexpr int kLineFeed = 80;  // as many as the line's zone holds
-constexpr float kWarmUpSeconds = 40.0f;  // boxes delivered, every machine at work
+constexpr float kWarmUpSeconds = 60.0f;  // the zone full, every machine at work, cars being sold, pools warm
 constexpr int kIdleRowLength = 50;
 constexpr Vec3 kIdleCorner{-40.0f, 0.0f, -40.0f};  // outside the factory's walls
 
@@ -151,6 +168,11 @@ FactoryInFullSwing::~FactoryInFullSwing() {
 void FactoryInFullSwing::Measure(benchmark::State& state) {
     const Autopilot::Figures before = figures_;
     const float startTime = Time::time();
+    if (std::getenv("GEARYARD_TRACE_ALLOCATIONS")) {
+        std::array<void*, 1> warm{};
+        backtrace(warm.data(), 1);  // loads what backtrace needs before the count starts
+        tracing = true;
+    }
     const long allocationsBefore = AllocationCount();
     const auto wallBefore = std::chrono::steady_clock::now();
     long frames = 0;
@@ -159,13 +181,13 @@ void FactoryInFullSwing::Measure(benchmark::State& state) {
         ++frames;
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallBefore;
+    tracing = false;
     const double seconds = Time::time() - startTime;
     const auto perFrame = [&](double total) { return total / static_cast<double>(frames); };
     state.counters["ms_per_frame"] = perFrame(wall.count());
     state.counters["allocs_per_frame"] = perFrame(static_cast<double>(AllocationCount() - allocationsBefore));
     state.counters["cars_produced"] = figures_.carsProduced - before.carsProduced;
     state.counters["cars_sold"] = figures_.carsSold - before.carsSold;
-    state.counters["boxes_delivered"] = figures_.boxesDelivered - before.boxesDelivered;
     state.counters["cars_per_game_s"] = (figures_.carsProduced - before.carsProduced) / seconds;
 }
 
