@@ -1,5 +1,6 @@
 #include "carrying/Cargo.h"
 
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -16,6 +17,9 @@ void Show(GameObject* model, bool active) {
 void Cargo::Setup(CargoType type) {
     CloseAll();
     vehicle = &cars.at(static_cast<std::size_t>(type));
+    for (const Repaint& paint : vehicle->paints) {
+        if (paint.renderer) paint.renderer->SetMaterial(paint.material);
+    }
 }
 
 void Cargo::SwitchCarModelToCargo() { ShowAtOrigin(vehicle->metalCube); }

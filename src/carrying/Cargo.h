@@ -25,7 +25,8 @@ public:
 
     bool IsProduced() const { return isProduced; }
 
-    // Hides every model of every colour and picks the models of `type` (the stretched part keeps its height).
+    // Hides every model of every colour and picks the models of `type`, putting on its paints (the stretched
+    // part keeps its height).
     void Setup(CargoType type);
     void SwitchCarModelToCargo();
     void SwitchCargoToAlVehicle();

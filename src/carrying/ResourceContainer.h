@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +26,9 @@ public:
     Signal<> OnStackListUpdated;
     int maxLimit = 500;
     // Each item's turn about the vertical, in degrees, relative to the anchor; exactly one per stacked item.
-    std::unordered_map<const ResourceItem*, float> rotateAmountDic;
+    // Its entries come from a pool of their own, so a stack that items pass through allocates nothing.
+    std::pmr::unsynchronized_pool_resource rotateAmountPool;
+    std::pmr::unordered_map<const ResourceItem*, float> rotateAmountDic{&rotateAmountPool};
 
     const std::vector<ResourceItem*>& StackList() const { return _stackList; }
     int BoxCount() const { return static_cast<int>(_stackList.size()); }

@@ -16,7 +16,12 @@ constexpr int kPickedPunchVibrato = 1;
 constexpr float kPickedPunchElasticity = 0.1f;
 }  // namespace
 
-void ResourceItem::Awake() { layerMask = LayerMask::GetMask({"ConveyorItem"}); }
+void ResourceItem::Awake() {
+    layerMask = LayerMask::GetMask({"ConveyorItem"});
+    // The parking area subscribes when the car parks: made now, that costs no allocation in play.
+    OnCarPicked.Reserve(1);
+    OnItemPicked.Reserve(1);
+}
 
 void ResourceItem::OnEnable() { SetColliderActive(false); }
 

@@ -1,13 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 namespace gy {
 
 class GameObject;
+struct Material;
+class MeshRenderer;
 class Transform;
 
-// The models of one colour inside a Cargo, one per stage of the line; all belong to the item's tree.
+// A material that a colour puts on a renderer it shares with the other colours.
+struct Repaint {
+    MeshRenderer* renderer = nullptr;
+    std::shared_ptr<Material> material;
+};
+
+// The models of one colour inside a Cargo, one per stage of the line. The colours of an item may share the
+// same model objects and differ only in `paints`, which Cargo::Setup applies when it picks the colour: that
+// keeps an item a handful of objects instead of a tree per colour.
 struct Vehicle {
     GameObject* metalCube = nullptr;
     GameObject* alVehicle = nullptr;  // the pressed, unpainted body
@@ -16,6 +27,7 @@ struct Vehicle {
     // Stretched upward by the scale-up machine.
     Transform* scaleUpObject = nullptr;
     float maxYScale = 0.85f;
+    std::vector<Repaint> paints;
 };
 
 }  // namespace gy

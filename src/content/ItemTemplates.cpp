@@ -26,8 +26,15 @@ constexpr Vec3 kCubeSize{3.0f, 2.8f, 3.0f};
 constexpr Vec3 kChassisSize{2.6f, 1.0f, 5.4f};
 constexpr Vec3 kCabinSize{2.2f, 1.6f, 2.8f};
 constexpr float kWheelRadius = 0.65f;
+constexpr float kWheelWidth = 0.5f;
+constexpr int kWheelSides = 12;
+constexpr float kCabinBase = kWheelRadius + kChassisSize.y;  // where the cabin stands on the chassis
+constexpr float kCabinBack = -0.3f;
 constexpr float kUnstretchedCabin = 0.45f;  // the cabin's height scale before the scale-up machine
+constexpr float kPaintedCabin = 0.85f;      // and after it: a Vehicle's default maxYScale
 
+// Each stage of the model is one renderer drawing one mesh made here, so every item shares the same few
+// meshes and a parking full of cars batches into a few draws.
 struct ItemLook {
     std::array<std::shared_ptr<Material>, kCargoTypeCount> paint;
     std::array<std::shared_ptr<Material>, kCargoTypeCount> metal;  // the raw cube: the colour, dulled
@@ -35,7 +42,45 @@ struct ItemLook {
     std::shared_ptr<Material> tyre = Material::Create("Tyre", Color(0.12f, 0.12f, 0.14f));
     std::shared_ptr<Material> glass = Material::Create("Glass", Color(0.2f, 0.3f, 0.4f));
     std::shared_ptr<Material> spark = Material::Create("Spark", Color(1.0f, 0.9f, 0.4f));
+    std::shared_ptr<Mesh> chassis;
+    std::shared_ptr<Mesh> cabin;    // roof and windows around the cabin's pivot, to be stretched
+    std::shared_ptr<Mesh> painted;  // submesh 0 the shell (chassis and roof), 1 the windows
+    std::shared_ptr<Mesh> wheels;
 };
+
+std::shared_ptr<Mesh> NewMesh(const char* name) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    return mesh;
+}
+
+// The cabin's roof and its band of windows, `height` the cabin's height scale, from `base` up.
+void AddCabin(Mesh& mesh, Vec3 base, float height, bool windowsApart) {
+    MeshFactory::AddBox(mesh, base + Vec3(0, kCabinSize.y * 0.5f * height, 0),
+                        {kCabinSize.x, kCabinSize.y * height, kCabinSize.z});
+    if (windowsApart) mesh.BeginSubMesh();
+    MeshFactory::AddBox(mesh, base + Vec3(0, kCabinSize.y * 0.55f * height, 0),
+                        {kCabinSize.x + 0.05f, kCabinSize.y * 0.5f * height, kCabinSize.z - 0.5f});
+}
+
+void AddChassis(Mesh& mesh) { MeshFactory::AddBox(mesh, {0, kWheelRadius + kChassisSize.y * 0.5f, 0}, kChassisSize); }
+
+void BuildMeshes(ItemLook& look) {
+    look.chassis = NewMesh("Item chassis");
+    AddChassis(*look.chassis);
+    look.cabin = NewMesh("Item cabin");
+    AddCabin(*look.cabin, Vec3::zero(), 1.0f, false);
+    look.painted = NewMesh("Item painted body");
+    AddChassis(*look.painted);
+    AddCabin(*look.painted, {0, kCabinBase, kCabinBack}, kPaintedCabin, true);
+    look.wheels = NewMesh("Item wheels");
+    const float x = kChassisSize.x * 0.5f;
+    const float z = kChassisSize.z * 0.3f;
+    const Quat sideways = Quat::Euler(0, 0, 90);
+    for (Vec3 at : {Vec3{x, kWheelRadius, z}, Vec3{-x, kWheelRadius, z}, Vec3{x, kWheelRadius, -z}, Vec3{-x, kWheelRadius, -z}}) {
+        MeshFactory::AddCylinder(*look.wheels, at, kWheelRadius, kWheelWidth, kWheelSides, sideways);
+    }
+}
 
 std::shared_ptr<ItemLook> MakeLook() {
     auto look = std::make_shared<ItemLook>();
@@ -46,44 +91,13 @@ std::shared_ptr<ItemLook> MakeLook() {
             Material::Create("Cargo " + std::to_string(i), Color::Lerp(color, Color(0.35f, 0.35f, 0.38f), 0.25f));
     }
     look->spark->unlit = true;
+    BuildMeshes(*look);
     return look;
 }
 
-GameObject* Part(const char* name, Transform& parent, Vec3 position, Vec3 size, std::shared_ptr<Material> material,
-                 std::shared_ptr<Mesh> mesh = MeshFactory::Cube()) {
+MeshRenderer* Part(const char* name, Transform& parent, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
     GameObject* part = GameObject::Create(name, &parent);
-    part->transform().SetLocalPosition(position);
-    part->transform().SetLocalScale(size);
-    part->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
-    return part;
-}
-
-// A body on the chassis with its cabin; returns the cabin's pivot, which stands on the chassis.
-Transform& Body(GameObject& body, const std::shared_ptr<Material>& shell, const std::shared_ptr<Material>& windows) {
-    Transform& root = body.transform();
-    Part("Chassis", root, {0, kWheelRadius + kChassisSize.y * 0.5f, 0}, kChassisSize, shell);
-    GameObject* cabin = GameObject::Create("Cabin", &root);
-    cabin->transform().SetLocalPosition({0, kWheelRadius + kChassisSize.y, -0.3f});
-    Part("Roof", cabin->transform(), {0, kCabinSize.y * 0.5f, 0}, kCabinSize, shell);
-    Part("Windows", cabin->transform(), {0, kCabinSize.y * 0.55f, 0},
-         {kCabinSize.x + 0.05f, kCabinSize.y * 0.5f, kCabinSize.z - 0.5f}, windows);
-    return cabin->transform();
-}
-
-void AddVehicle(Vehicle& car, Transform& model, const ItemLook& look, std::size_t colour) {
-    car.metalCube = Part("Metal cube", model, {0, kCubeSize.y * 0.5f, 0}, kCubeSize, look.metal[colour]);
-    car.alVehicle = GameObject::Create("Unpainted", &model);
-    car.scaleUpObject = &Body(*car.alVehicle, look.bare, look.bare);
-    car.scaleUpObject->SetLocalScale({1, kUnstretchedCabin, 1});
-    car.paintedVehicle = GameObject::Create("Painted", &model);
-    Body(*car.paintedVehicle, look.paint[colour], look.glass).SetLocalScale({1, car.maxYScale, 1});
-    const float x = kChassisSize.x * 0.5f;
-    const float z = kChassisSize.z * 0.3f;
-    for (Vec3 at : {Vec3{x, kWheelRadius, z}, Vec3{-x, kWheelRadius, z}, Vec3{x, kWheelRadius, -z}, Vec3{-x, kWheelRadius, -z}}) {
-        GameObject* wheel = Part("Wheel", model, at, {kWheelRadius * 2, 0.5f, kWheelRadius * 2}, look.tyre, MeshFactory::Cylinder());
-        wheel->transform().SetLocalRotation(Quat::Euler(0, 0, 90));
-        car.wheels.push_back(wheel);
-    }
+    return part->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
 }
 
 ParticleSystem* Sparks(GameObject& at, const ItemLook& look, int count, float speed) {
@@ -97,6 +111,30 @@ ParticleSystem* Sparks(GameObject& at, const ItemLook& look, int count, float sp
     return sparks;
 }
 
+// One model for all five colours: a stage is one object, and a colour is the paint on two of them.
+void BuildModel(Cargo& cargo, const ItemLook& look) {
+    Transform& model = cargo.transform();
+    MeshRenderer* cube = Part("Metal cube", model, MeshFactory::Cube(), look.metal[0]);
+    cube->transform().SetLocalPosition({0, kCubeSize.y * 0.5f, 0});
+    cube->transform().SetLocalScale(kCubeSize);
+    MeshRenderer* unpainted = Part("Unpainted", model, look.chassis, look.bare);
+    MeshRenderer* cabin = Part("Cabin", unpainted->transform(), look.cabin, look.bare);
+    cabin->transform().SetLocalPosition({0, kCabinBase, kCabinBack});
+    cabin->transform().SetLocalScale({1, kUnstretchedCabin, 1});
+    MeshRenderer* painted = Part("Painted", model, look.painted, look.paint[0]);
+    painted->materials.push_back(look.glass);
+    GameObject* wheels = &Part("Wheels", model, look.wheels, look.tyre)->gameObject();
+    for (std::size_t i = 0; i < cargo.cars.size(); ++i) {
+        Vehicle& car = cargo.cars[i];
+        car.metalCube = &cube->gameObject();
+        car.alVehicle = &unpainted->gameObject();
+        car.scaleUpObject = &cabin->transform();
+        car.paintedVehicle = &painted->gameObject();
+        car.wheels = {wheels};
+        car.paints = {{cube, look.metal[i]}, {painted, look.paint[i]}};
+    }
+}
+
 GameObject* BuildItem(Transform* parent, const ItemLook& look) {
     GameObject* root = GameObject::Create("ResourceItem", parent);
     auto* item = root->AddComponent<ResourceItem>();
@@ -104,8 +142,8 @@ GameObject* BuildItem(Transform* parent, const ItemLook& look) {
     // Smaller than the player's vehicle, so a carried stack reads as cargo; the collider keeps its size.
     model->transform().SetLocalScale(Vec3::one() * kModelScale);
     item->cargo = model->AddComponent<Cargo>();
-    for (std::size_t i = 0; i < item->cargo->cars.size(); ++i) AddVehicle(item->cargo->cars[i], model->transform(), look, i);
-    item->cargo->modelSwitchParticle = Sparks(*GameObject::Create("Switch sparks", &model->transform()), look, 12, 4.0f);
+    BuildModel(*item->cargo, look);
+    item->cargo->modelSwitchParticle = Sparks(*model, look, 12, 4.0f);
     item->cargo->CloseAll();
 
     GameObject* colliderObject = GameObject::Create("Collider", &root->transform());

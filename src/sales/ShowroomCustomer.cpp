@@ -39,7 +39,7 @@ void ShowroomCustomer::DriveAway(Transform* soldCar) {
     if (ParticlePooler* particles = ParticlePooler::Instance()) {
         particles->Spawn(kBlastTag, transform().position() + Vec3::up());
     }
-    TweenPath(*soldCar, std::vector<Vec3>(drivePath_.begin(), drivePath_.end()), kDriveAwayDuration)
+    TweenPath(*soldCar, drivePath_, kDriveAwayDuration)
         .SetLookAt(kPathLookAhead)
         .OnComplete([this, soldCar] {
             Destroy(&soldCar->gameObject());

@@ -70,7 +70,7 @@ void ShowroomPlaces::SaleResources(ResourceItem* car) {
     const float duration = GetRequestDuration();
     Transform& moving = car->transform();
     TweenScale(moving, kSoldScale, duration);
-    TweenPath(moving, std::vector<Vec3>(pathCoordinates.begin(), pathCoordinates.end()), kPathShareOfSale * duration)
+    TweenPath(moving, pathCoordinates, kPathShareOfSale * duration)
         .SetLookAt(kPathLookAhead)
         .OnUpdate([&moving] {
             const Vec3 angles = moving.eulerAngles();

@@ -23,6 +23,8 @@ public:
         return id;
     }
     SignalConnection operator+=(Callback callback) { return Add(std::move(callback)); }
+    // Room for this many subscribers, made now rather than when they subscribe in the middle of play.
+    void Reserve(std::size_t subscribers) { slots_.reserve(subscribers); }
 
     void Remove(SignalConnection id) {
         for (Slot& slot : slots_) {

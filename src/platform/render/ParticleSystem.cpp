@@ -40,6 +40,10 @@ float ParticleSystem::NextRandom() {
 }
 
 void ParticleSystem::Start() {
+    // Room for what one cycle holds at once, made now, so that playing it in the middle of play allocates
+    // nothing.
+    const float held = static_cast<float>(burstCount) + emissionRate * startLifetime;
+    particles_.reserve(static_cast<std::size_t>(std::clamp(static_cast<int>(std::ceil(held)), 0, maxParticles)));
     if (playOnAwake) Play();
 }
 

@@ -46,7 +46,7 @@ public:
         void return_void() {}
         void unhandled_exception();
 
-        // Frames come from a pool of recycled blocks so starting routines is cheap in steady play.
+        // Frames are recycled blocks (RecycledBlocks), so starting routines in steady play allocates nothing.
         static void* operator new(std::size_t size);
         static void operator delete(void* block, std::size_t size);
     };

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/storage/SqliteMemory.h"
 
 namespace gy {
 
@@ -192,6 +193,7 @@ void AvoidBulkPageCacheBlocks() {
 
 Connection OpenConnection(const std::string& location) {
     AvoidBulkPageCacheBlocks();
+    UseRecyclingSqliteMemory();
     sqlite3* raw = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(location.c_str(), &raw, flags, nullptr);

@@ -37,8 +37,8 @@ Tween Jump(Transform& transform, Vec3 to, float power, int count, float duration
                                     std::make_unique<JumpDriver>(transform, to, power, count, local), duration));
 }
 
-PathTween Path(Transform& transform, std::vector<Vec3> points, float duration, bool local) {
-    auto driver = std::make_unique<PathDriver>(transform, std::move(points), local);
+PathTween Path(Transform& transform, std::span<const Vec3> points, float duration, bool local) {
+    auto driver = std::make_unique<PathDriver>(transform, points, local);
     PathDriver* raw = driver.get();
     return PathTween(Targeting(transform, TweenSystem::Get().Create(std::move(driver), duration)), raw);
 }
@@ -101,11 +101,11 @@ Tween TweenLocalJump(Transform& transform, Vec3 to, float power, int count, floa
     return Jump(transform, to, power, count, duration, true);
 }
 
-PathTween TweenPath(Transform& transform, std::vector<Vec3> points, float duration) {
-    return Path(transform, std::move(points), duration, false);
+PathTween TweenPath(Transform& transform, std::span<const Vec3> points, float duration) {
+    return Path(transform, points, duration, false);
 }
-PathTween TweenLocalPath(Transform& transform, std::vector<Vec3> points, float duration) {
-    return Path(transform, std::move(points), duration, true);
+PathTween TweenLocalPath(Transform& transform, std::span<const Vec3> points, float duration) {
+    return Path(transform, points, duration, true);
 }
 
 Tween TweenRotate(Transform& transform, Vec3 to, float duration, RotateMode mode) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "platform/core/Vec3.h"
 #include "platform/tween/PathTween.h"
@@ -32,8 +32,8 @@ Tween TweenJump(Transform& transform, Vec3 to, float power, int count, float dur
 Tween TweenLocalJump(Transform& transform, Vec3 to, float power, int count, float duration);
 
 // Straight lines from the current position through each point.
-PathTween TweenPath(Transform& transform, std::vector<Vec3> points, float duration);
-PathTween TweenLocalPath(Transform& transform, std::vector<Vec3> points, float duration);
+PathTween TweenPath(Transform& transform, std::span<const Vec3> points, float duration);
+PathTween TweenLocalPath(Transform& transform, std::span<const Vec3> points, float duration);
 
 // Euler angles in degrees.
 Tween TweenRotate(Transform& transform, Vec3 to, float duration, RotateMode mode = RotateMode::Fast);

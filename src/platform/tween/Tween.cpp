@@ -107,19 +107,19 @@ Tween Tween::SetAutoKill(bool autoKill) const {
     return Modify(*this, [&](TweenRecord& r) { r.autoKill = autoKill; });
 }
 
-Tween Tween::OnStart(std::function<void()> callback) const {
+Tween Tween::OnStart(TweenCallback callback) const {
     return Modify(*this, [&](TweenRecord& r) { r.onStart = std::move(callback); });
 }
 
-Tween Tween::OnUpdate(std::function<void()> callback) const {
+Tween Tween::OnUpdate(TweenCallback callback) const {
     return Modify(*this, [&](TweenRecord& r) { r.onUpdate = std::move(callback); });
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const {
+Tween Tween::OnComplete(TweenCallback callback) const {
     return Modify(*this, [&](TweenRecord& r) { r.onComplete = std::move(callback); });
 }
 
-Tween Tween::OnKill(std::function<void()> callback) const {
+Tween Tween::OnKill(TweenCallback callback) const {
     return Modify(*this, [&](TweenRecord& r) { r.onKill = std::move(callback); });
 }
 

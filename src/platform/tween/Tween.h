@@ -8,6 +8,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCurve.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/TweenCallback.h"
 
 namespace gy {
 
@@ -49,10 +50,10 @@ public:
     // Keep the tween after it completes so it can be restarted.
     Tween SetAutoKill(bool autoKill) const;
 
-    Tween OnStart(std::function<void()> callback) const;
-    Tween OnUpdate(std::function<void()> callback) const;
-    Tween OnComplete(std::function<void()> callback) const;
-    Tween OnKill(std::function<void()> callback) const;
+    Tween OnStart(TweenCallback callback) const;
+    Tween OnUpdate(TweenCallback callback) const;
+    Tween OnComplete(TweenCallback callback) const;
+    Tween OnKill(TweenCallback callback) const;
 
     void Pause() const;
     void Play() const;

@@ -9,6 +9,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/EaseCurve.h"
 #include "platform/tween/LoopType.h"
+#include "platform/tween/TweenCallback.h"
 #include "platform/tween/TweenDriver.h"
 
 namespace gy {
@@ -19,10 +20,10 @@ struct TweenRecord {
     enum class State : std::uint8_t { Free, Live, Killed };
 
     std::unique_ptr<TweenDriver> driver;
-    std::function<void()> onStart;
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
+    TweenCallback onStart;
+    TweenCallback onUpdate;
+    TweenCallback onComplete;
+    TweenCallback onKill;
     std::shared_ptr<const EaseCurve> curve;  // replaces `ease` when set
     std::string stringId;
     Ref<Object> target;

@@ -198,20 +198,10 @@ bool TweenSystem::TargetAlive(TweenRecord& record) {
     return false;
 }
 
-void TweenSystem::Fire(std::function<void()>& callback) {
+void TweenSystem::Fire(TweenCallback& callback) {
     // Records are recycled only by Collect(), so the callback object outlives its own call even when it
     // kills its tween.
     if (callback) callback();
-}
-
-void TweenSystem::ForEachMatching(const std::function<bool(const TweenRecord&)>& match,
-                                  const std::function<void(Tween, TweenRecord&)>& action) {
-    const std::size_t count = active_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Tween handle = active_[i];
-        TweenRecord* record = Find(handle);
-        if (record && record->parent == TweenRecord::kNoParent && match(*record)) action(handle, *record);
-    }
 }
 
 int TweenSystem::ActiveCount() const {

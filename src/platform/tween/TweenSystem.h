@@ -44,9 +44,17 @@ public:
     // Hands a tween to a sequence: it stops advancing on its own.
     void Adopt(Tween sequence, Tween child);
 
-    // Every top-level tween that `match` accepts; nested ones are reached through their sequence.
-    void ForEachMatching(const std::function<bool(const TweenRecord&)>& match,
-                         const std::function<void(Tween, TweenRecord&)>& action);
+    // Every top-level tween that `match` accepts; nested ones are reached through their sequence. Tweens
+    // that `action` makes are not visited.
+    template <typename Match, typename Action>
+    void ForEachMatching(const Match& match, const Action& action) {
+        const std::size_t count = active_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const Tween handle = active_[i];
+            TweenRecord* record = Find(handle);
+            if (record && record->parent == TweenRecord::kNoParent && match(*record)) action(handle, *record);
+        }
+    }
     // Live records, those nested in sequences included.
     int ActiveCount() const;
 
@@ -54,7 +62,7 @@ private:
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
     void Finish(TweenRecord& record);
     bool TargetAlive(TweenRecord& record);
-    static void Fire(std::function<void()>& callback);
+    static void Fire(TweenCallback& callback);
     std::uint32_t IndexOf(const TweenRecord& record) const;
     void Collect();
     void Release(std::uint32_t index);

@@ -90,7 +90,8 @@ TEST_F(TransformTweensTest, JumpPeaksAtItsPowerAsOftenAsAsked) {
 }
 
 TEST_F(TransformTweensTest, PathRunsThroughEveryPointAtEvenSpeedAndLooksAhead) {
-    TweenLocalPath(*box, {Vec3(0, 0, 4), Vec3(4, 0, 4)}, 2.0f).SetLookAt(0.01f).SetEase(Ease::Linear);
+    const Vec3 path[] = {Vec3(0, 0, 4), Vec3(4, 0, 4)};
+    TweenLocalPath(*box, path, 2.0f).SetLookAt(0.01f).SetEase(Ease::Linear);
     Advance(0.5f);
     ExpectNear(box->localPosition(), Vec3(0, 0, 2));
     ExpectNear(box->localRotation() * Vec3::forward(), Vec3::forward());
@@ -99,6 +100,25 @@ TEST_F(TransformTweensTest, PathRunsThroughEveryPointAtEvenSpeedAndLooksAhead) {
     ExpectNear(box->localRotation() * Vec3::forward(), Vec3::right());
     Advance(0.5f);
     ExpectNear(box->localPosition(), Vec3(4, 0, 4));
+}
+
+TEST_F(TransformTweensTest, PathsOfAnyLengthPassEveryPointAtEvenSpeed) {
+    // A zigzag of equal steps from the start: after k of n seconds the box stands on point k. Short paths are
+    // kept inside the driver and long ones apart from it; a relative one is laid out from the start.
+    for (int steps : {1, 7, 8, 20}) {
+        for (bool relative : {false, true}) {
+            SCOPED_TRACE(testing::Message() << steps << " steps, relative " << relative);
+            const Vec3 start = relative ? Vec3(5, 0, 5) : Vec3::zero();
+            box->SetLocalPosition(start);
+            std::vector<Vec3> path;
+            for (int i = 1; i <= steps; ++i) path.push_back(Vec3(static_cast<float>(i % 2), 0, static_cast<float>(i)));
+            TweenLocalPath(*box, path, static_cast<float>(steps)).SetRelative(relative).SetEase(Ease::Linear);
+            for (const Vec3& point : path) {
+                Advance(1.0f);
+                ExpectNear(box->localPosition(), (relative ? start : Vec3::zero()) + point);
+            }
+        }
+    }
 }
 
 TEST_F(TransformTweensTest, FastRotationTakesTheShortWayAndBeyond360Spins) {

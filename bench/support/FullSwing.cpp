@@ -1,0 +1,197 @@
+#include "support/FullSwing.h"
+
+#include "app/Autopilot.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include "app/Autopilot.h"
+#include "carrying/Cargo.h"
+#include "carrying/Player.h"
+#include "carrying/ResourceContainer.h"
+#include "carrying/ResourceItem.h"
+#include "content/Game.h"
+#include "frame/ObjectSpawner.h"
+#include "platform/core/Time.h"
+#include "platform/scene/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "production/RectangleDropZone.h"
+#include "progression/ParkingAreaUtilities.h"
+#include "runner/RunnerContainer.h"
+#include "sales/ParkingArea.h"
+#include "sales/ShowroomPlaces.h"
+#include "sales/WorldMoney.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GEARYARD_COUNT_ALLOCATIONS 0
+#else
+#define GEARYARD_COUNT_ALLOCATIONS 1
+#endif
+
+namespace {
+std::atomic<long> allocations{0};
+// With GEARYARD_TRACE_ALLOCATIONS set, every allocation of a timed frame writes its call stack to stderr
+// (raw addresses: resolve them with addr2line -f -C -e <benchmark>), to find what still allocates.
+bool tracing = false;
+thread_local bool inTrace = false;
+
+void Count() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (!tracing || inTrace) return;
+    inTrace = true;  // backtrace itself may allocate
+    std::array<void*, 32> frames{};
+    const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
+    constexpr char kMark[] = "--- allocation\n";
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kMark, sizeof(kMark) - 1);
+    backtrace_symbols_fd(frames.data(), depth, STDERR_FILENO);
+    inTrace = false;
+}
+}  // namespace
+
+#if GEARYARD_COUNT_ALLOCATIONS
+// The program's own malloc family, handing every call to glibc's: operator new and the C libraries all come
+// through here, so nothing that allocates escapes the count.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* block);
+
+void* malloc(std::size_t size) noexcept {
+    Count();
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    Count();
+    return __libc_calloc(count, size);
+}
+void* realloc(void* block, std::size_t size) noexcept {
+    Count();
+    return __libc_realloc(block, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    Count();
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept { return memalign(alignment, size); }
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+    void* block = memalign(alignment, size);
+    if (!block) return ENOMEM;
+    *out = block;
+    return 0;
+}
+void free(void* block) noexcept { __libc_free(block); }
+}
+#endif
+
+namespace gy::bench {
+
+long AllocationCount() { return GEARYARD_COUNT_ALLOCATIONS ? allocations.load(std::memory_order_relaxed) : -1; }
+
+namespace {
+
+constexpr int kParkedCars = 29;
+constexpr int kPiles = 100;
+constexpr int kStoredBoxes = 150;
+constexpr int kLineFeed = 80;  // as many as the line's zone holds
+constexpr float kWarmUpSeconds = 60.0f;  // the zone full, every machine at work, cars being sold, pools warm
+constexpr int kIdleRowLength = 50;
+constexpr Vec3 kIdleCorner{-40.0f, 0.0f, -40.0f};  // outside the factory's walls
+
+void ParkFinishedCars(ParkingArea& parking) {
+    for (int i = 0; i < kParkedCars; ++i) {
+        GameObject* object = ObjectSpawner::Instance()->Spawn("ResourceItem", parking.transform().position());
+        auto* item = object->GetComponent<ResourceItem>();
+        item->SetCargoType(CargoType::BLUE);
+        item->Cargo1()->SwitchCargoToAlVehicle();
+        item->Cargo1()->OpenWheels();
+        item->Cargo1()->SwitchAlVehicleToPainted();
+        item->SetBelt();  // as the line leaves it: a car whose collider never came on could not be picked up
+        item->SetParkingArea();
+        parking.TryAddCar(item);
+    }
+}
+
+void ThrowPiles(ShowroomPlaces& showroom) {
+    RectangleDropZone& grid = *showroom.rectangleDropZone;
+    for (int i = 0; i < kPiles && grid.CanGetPosition(); ++i) {
+        auto [position, forward] = grid.GetPositionAndRotation();
+        WorldMoney::SpawnMoney("WorldMoney1", position, forward, nullptr);
+        grid.IncreaseCount();
+    }
+}
+
+void LayIdleBoxes(int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vec3 at = kIdleCorner + Vec3(static_cast<float>(i % kIdleRowLength), 0.0f,
+                                           static_cast<float>(i / kIdleRowLength));
+        GameObject* object = ObjectSpawner::Instance()->Spawn("ResourceItem", at);
+        object->GetComponent<ResourceItem>()->SetCargoType(static_cast<CargoType>(i % kCargoTypeCount));
+    }
+}
+
+}  // namespace
+
+FactoryInFullSwing::FactoryInFullSwing(int idleBoxes) {
+    folder_ = std::filesystem::temp_directory_path() / ("gearyard-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    save_ = SettingsStore::Open(folder_ / "save.db");
+    PlayerPrefs::Use(save_.get());
+    engine_ = std::make_unique<Engine>(Engine::Options{7});
+    ParkingAreaUtilities::SetParkingCapacityStage("Parking1", ConveyorStage::Stage3);
+    RegisterGame(*engine_);
+    engine_->sceneManager().LoadScene("GameScene1");
+    engine_->Frame();
+    GameObject::Create("PlayTally")->AddComponent<PlayTally>()->figures = &figures_;
+    GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    RunnerContainer::Instance()->StoreNewBoxes(1, CargoType::BLUE, kStoredBoxes);
+    // More than the bot could carry, so the line's zone fills and the line never runs dry while timed; the
+    // bot, which fetches boxes only with its stack empty, then spends its time on the cars.
+    Player::IdleStack()->AddResourceItem(kLineFeed, CargoType::BLUE);
+    ParkFinishedCars(*engine_->FindFirstObjectOfType<ParkingArea>());
+    ThrowPiles(*engine_->FindFirstObjectOfType<ShowroomPlaces>());
+    LayIdleBoxes(idleBoxes);
+    engine_->Advance(kWarmUpSeconds);
+}
+
+FactoryInFullSwing::~FactoryInFullSwing() {
+    engine_.reset();
+    PlayerPrefs::Use(nullptr);
+    save_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void FactoryInFullSwing::Measure(benchmark::State& state) {
+    const PlayTally::Figures before = figures_;
+    const float startTime = Time::time();
+    if (std::getenv("GEARYARD_TRACE_ALLOCATIONS")) {
+        std::array<void*, 1> warm{};
+        backtrace(warm.data(), 1);  // loads what backtrace needs before the count starts
+        tracing = true;
+    }
+    const long allocationsBefore = AllocationCount();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    long frames = 0;
+    for (auto _ : state) {
+        engine_->Frame();
+        ++frames;
+    }
+    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallBefore;
+    tracing = false;
+    const double seconds = Time::time() - startTime;
+    const auto perFrame = [&](double total) { return total / static_cast<double>(frames); };
+    state.counters["ms_per_frame"] = perFrame(wall.count());
+    state.counters["allocs_per_frame"] = perFrame(static_cast<double>(AllocationCount() - allocationsBefore));
+    state.counters["cars_produced"] = figures_.carsProduced - before.carsProduced;
+    state.counters["cars_sold"] = figures_.carsSold - before.carsSold;
+    state.counters["cars_per_game_s"] = (figures_.carsProduced - before.carsProduced) / seconds;
+}
+
+}  // namespace gy::bench

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/PlayTally.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace gy::bench {
+
+// Heap blocks the whole program has asked for so far: malloc, calloc, realloc and the aligned forms, so C
+// libraries (SQLite, SDL) count as well as operator new. -1 where a sanitizer owns the allocator.
+long AllocationCount();
+
+// The first factory scene in full swing, as a player keeps it: the bot starts with 80 boxes, which fill the
+// line's zone so that every machine stays busy; 29 finished cars stand in a 30-car parking; the bot picks
+// cars up and delivers them to the showroom, where they are sold; 100 money piles lie on the showroom floor
+// and the sales throw more, which the bot collects, so money is saved as it comes; the runner container
+// holds 150 more boxes. Saved keys go
+// to a real save file in a temporary folder, written as the game writes them. `idleBoxes` extra boxes lie
+// loose in rows outside the factory's walls: active and shown, but touched by nothing, as stored boxes are.
+class FactoryInFullSwing {
+public:
+    explicit FactoryInFullSwing(int idleBoxes = 0);
+    ~FactoryInFullSwing();
+    FactoryInFullSwing(const FactoryInFullSwing&) = delete;
+    FactoryInFullSwing& operator=(const FactoryInFullSwing&) = delete;
+
+    // Times one frame per benchmark iteration and reports per frame: its cost in ms, the heap blocks it
+    // asked for, and what the factory did while timed (cars produced and sold, per game second too).
+    void Measure(benchmark::State& state);
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<SettingsStore> save_;
+    std::unique_ptr<Engine> engine_;
+    PlayTally::Figures figures_;
+};
+
+}  // namespace gy::bench
