@@ -1,5 +1,7 @@
 #include "content/UnlockDemoScene.h"
 
+#include <string>
+
 #include "carrying/Player.h"
 #include "content/HudBuilder.h"
 #include "content/PlayerBuilder.h"
