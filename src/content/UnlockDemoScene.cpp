@@ -1,7 +1,5 @@
 #include "content/UnlockDemoScene.h"
 
-#include <string>
-
 #include "carrying/Player.h"
 #include "content/HudBuilder.h"
 #include "content/PlayerBuilder.h"
@@ -12,7 +10,6 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Joystick.h"
 #include "progression/UnlockableAreaUtilities.h"
 #include "progression/areas/UnlockableAreaManager.h"
@@ -46,9 +43,7 @@ void BuildUnlockDemo(Scene&) {
     cameras->playerCam = Engine::Current().FindFirstObjectOfType<VirtualCamera>();
 
     // Part paid on a fresh save, so the fill shows; what a player pays here is kept.
-    if (!PlayerPrefs::HasKey("UnlockableArea_" + std::string(kAreaId))) {
-        UnlockableAreaUtilities::SetProgression(kAreaId, kDemoPaidPercent);
-    }
+    if (UnlockableAreaUtilities::GetProgression(kAreaId) == 0.0f) UnlockableAreaUtilities::SetProgression(kAreaId, kDemoPaidPercent);
     GameObject* area = GameObject::Create("Area");
     area->transform().SetPosition(kAreaAt);
     BuildAreaContent(area->transform());
