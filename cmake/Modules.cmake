@@ -9,10 +9,21 @@ if(GEARYARD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# gearyard_test(NAME folder DEPS targets...) — one GoogleTest program from every .cpp in a folder.
-function(gearyard_test name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+# The .cpp files of a folder and its sub-folders, less the sub-folders named in `excluded` (paths relative to
+# the folder), which build as modules of their own.
+function(gearyard_folder_sources out folder excluded)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(sub IN LISTS excluded)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${sub}/")
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# gearyard_test(NAME folder DEPS targets... [EXCLUDE sub-folders...]) — one GoogleTest program from every .cpp
+# in a folder.
+function(gearyard_test name folder)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  gearyard_folder_sources(sources ${folder} "${ARG_EXCLUDE}")
   if(NOT sources)
     return()
   endif()
@@ -32,11 +43,11 @@ function(gearyard_bench name)
   gearyard_warnings(${name})
 endfunction()
 
-# A module whose sources are the files of one folder below the current one.
+# A module whose sources are the files of one folder below the current one; EXCLUDE names sub-folders that
+# are modules of their own.
 function(gearyard_module_dir name folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  gearyard_folder_sources(sources ${folder} "${ARG_EXCLUDE}")
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
     # A folder that has only headers so far.

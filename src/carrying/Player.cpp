@@ -5,7 +5,10 @@
 
 #include "carrying/IdleGameSwitcher.h"
 #include "carrying/PlayerIdleUI.h"
+#include "carrying/PlayerJoystickMovement.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
@@ -66,6 +69,19 @@ ResourceContainer* Player::IdleStack() {
     Player* player = Instance();
     IdleGameSwitcher* idle = player ? player->IdleGame() : nullptr;
     return idle ? idle->Container() : nullptr;
+}
+
+bool Player::IsPlayerBody(const Collider& other) {
+    const Player* player = Instance();
+    const Rigidbody* body = other.attachedRigidbody();
+    return player && body && body->transform().GetInstanceID() == player->GetTransformGUID();
+}
+
+bool Player::IsPlayerMoving() {
+    Player* player = Instance();
+    IdleGameSwitcher* idle = player ? player->IdleGame() : nullptr;
+    PlayerJoystickMovement* movement = idle ? idle->PlayerMovement() : nullptr;
+    return movement && movement->IsPlayerMove();
 }
 
 }  // namespace gy

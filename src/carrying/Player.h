@@ -7,6 +7,7 @@
 namespace gy {
 
 class BaseSwitchManager;
+class Collider;
 class IdleGameSwitcher;
 class PlayerIdleUI;
 class ResourceContainer;
@@ -34,6 +35,10 @@ public:
     PlayerIdleUI* IdleUI() const { return playerIdleUI; }
     Component* RunnerUI() const { return playerRunnerUI; }
     int GetTransformGUID() const { return instanceId; }
+    // Whether `other` belongs to the player's own body (its rigid body's transform carries the player's id).
+    static bool IsPlayerBody(const Collider& other);
+    // Whether the player is driving in idle mode; false when there is no player or it cannot drive.
+    static bool IsPlayerMoving();
 
     void SetState(PlayerState state);
 

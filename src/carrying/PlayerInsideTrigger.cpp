@@ -1,26 +1,13 @@
 #include "carrying/PlayerInsideTrigger.h"
 
-#include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
-#include "carrying/PlayerJoystickMovement.h"
 #include "frame/PlayerPrefKeys.h"
-#include "platform/physics/Collider.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/Transform.h"
 #include "platform/services/Analytics.h"
 #include "platform/ui/Image.h"
 #include "ui/CameraPriortyController.h"
 
 namespace gy {
-
-namespace {
-bool PlayerIsMoving() {
-    Player* player = Player::Instance();
-    PlayerJoystickMovement* movement = player ? player->IdleGame()->PlayerMovement() : nullptr;
-    return movement && movement->IsPlayerMove();
-}
-}  // namespace
 
 void PlayerInsideTrigger::Awake() {
     if (canColorChange) Setup(targetType);
@@ -44,7 +31,7 @@ void PlayerInsideTrigger::Update() {
         playerWaitElapsedTime = 0.0f;
         return;
     }
-    if (shouldPlayerStop && PlayerIsMoving()) return;
+    if (shouldPlayerStop && Player::IsPlayerMoving()) return;
     // The fill shows the count as it stood before this frame's time.
     SetFill(playerWaitTime > 0.0f ? playerWaitElapsedTime / playerWaitTime : 1.0f);
     playerWaitElapsedTime += Time::deltaTime();
@@ -57,7 +44,7 @@ void PlayerInsideTrigger::Update() {
 void PlayerInsideTrigger::OnDisable() { ReleaseCamera(); }
 
 void PlayerInsideTrigger::OnTriggerEnter(Collider& other) {
-    if (!isActive || !IsPlayer(other)) return;
+    if (!isActive || !Player::IsPlayerBody(other)) return;
     isPlayerInside = true;
     SetFill(0.0f);
     cameraTrigger = false;
@@ -65,18 +52,12 @@ void PlayerInsideTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerInsideTrigger::OnTriggerExit(Collider& other) {
-    if (!isActive || !IsPlayer(other)) return;
+    if (!isActive || !Player::IsPlayerBody(other)) return;
     isPlayerInside = false;
     if (cameraTrigger && OnExitTrigger.HasSubscribers()) OnExitTrigger.Raise();
     ReleaseCamera();
     cameraTrigger = false;
     ResetTimer();
-}
-
-bool PlayerInsideTrigger::IsPlayer(const Collider& other) {
-    const Player* player = Player::Instance();
-    const Rigidbody* body = other.attachedRigidbody();
-    return player && body && body->transform().GetInstanceID() == player->GetTransformGUID();
 }
 
 void PlayerInsideTrigger::CompleteWait() {

@@ -45,7 +45,6 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    static bool IsPlayer(const Collider& other);
     void CompleteWait();
     void ReleaseCamera();
     void SetFill(float amount);

@@ -6,6 +6,7 @@
 #include "content/GameLayers.h"
 #include "content/ItemTemplates.h"
 #include "content/MoneyTemplateBuilder.h"
+#include "content/UnlockDemoScene.h"
 #include "content/YardScene.h"
 #include "frame/GameSettings.h"
 #include "platform/scene/Engine.h"
@@ -18,6 +19,7 @@ void RegisterGame(Engine& engine) {
     RegisterItemTemplates(engine.templates());
     MoneyTemplates::Register(engine.templates());
     RegisterYardScenes(engine.sceneManager());
+    RegisterUnlockDemoScene(engine.sceneManager());
 }
 
 std::string FirstSceneName() {

@@ -1,5 +1,7 @@
 #include "services/AnalyticsManager.h"
 
+#include <string>
+
 #include "frame/GameManager.h"
 #include "frame/LevelManager.h"
 #include "frame/PlayerPrefKeys.h"
@@ -61,6 +63,10 @@ void AnalyticsManager::LogLevelStartEvent(int level) { Analytics::Current().Leve
 
 void AnalyticsManager::LogLevelCompleteEvent(int level, std::optional<int> score) {
     Analytics::Current().LevelCompleted(level, ScoreParameters(score));
+}
+
+void AnalyticsManager::LogAreaUnlockEvent(std::string_view areaID) {
+    Analytics::Current().CustomEvent(std::string("AreaUnlocked_").append(areaID), PlayerPrefKeys::CurrentLevel(), {});
 }
 
 void AnalyticsManager::LogLevelFailEvent(int level, std::optional<int> score) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/core/Signal.h"
 #include "platform/routine/Routine.h"
@@ -25,6 +26,8 @@ public:
     // The parameter "score" is sent only when a score is given.
     static void LogLevelCompleteEvent(int level, std::optional<int> score);
     static void LogLevelFailEvent(int level, std::optional<int> score);
+    // "AreaUnlocked_" + the area's id (its level, in decimal).
+    static void LogAreaUnlockEvent(std::string_view areaID);
 
 private:
     Routine Boot();
