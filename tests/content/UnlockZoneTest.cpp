@@ -5,6 +5,7 @@
 #include "frame/GameEconomy.h"
 #include "platform/input/Input.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/render/Screen.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -26,7 +27,16 @@ protected:
         RegisterGame(engine());
         engine().sceneManager().LoadScene("UnlockDemoScene");
         Frames(2);
+        StartLevel();
         trigger = engine().FindFirstObjectOfType<UnlockableTrigger>();
+    }
+    // The first touch only starts the level; until then the joystick ignores the keys.
+    void StartLevel() {
+        const Vec2 at{Screen::width() * 0.5f, Screen::height() * 0.3f};
+        Input::InjectPointerDown(0, at);
+        Frames(1);
+        Input::InjectPointerUp(0, at);
+        Frames(1);
     }
     void Drive(Key key, float seconds) {
         Input::InjectKey(key, true);
