@@ -7,6 +7,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/PhaseList.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
@@ -111,6 +112,9 @@ private:
     void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
+    // Puts a started, enabled component of an active object on the lists of its phases, or takes it off.
+    void List(Component& component);
+    void Unlist(Component& component);
     void RunPendingStarts();
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
@@ -127,10 +131,20 @@ private:
     std::vector<SystemEntry> systems_;
     std::vector<EngineSystem*> systemSnapshot_;  // reused so phases allocate nothing
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // every live component in order of attachment, with holes
+    std::uint64_t nextSequence_ = 0;
+    PhaseList fixedUpdates_;
+    PhaseList updates_;
+    PhaseList lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // Reused by the end-of-frame destruction so that it allocates nothing in a steady frame.
+    std::vector<Ref<GameObject>> flushingObjects_;
+    std::vector<Ref<Component>> flushingComponents_;
+    std::vector<GameObject*> doomedRoots_;
+    std::vector<GameObject*> doomed_;
+    std::vector<GameObject*> walkStack_;
     struct DelayedDestroy {
         float time;
         Ref<GameObject> object;
@@ -139,8 +153,9 @@ private:
     std::vector<Component*> batchComponents_;
     int batchDepth_ = 0;
     float accumulator_ = 0.0f;
-    bool componentsDirty_ = false;
-    bool objectsDirty_ = false;
+    // Holes left by destruction, closed once they are a good share of the list rather than every frame.
+    std::size_t componentHoles_ = 0;
+    std::size_t objectHoles_ = 0;
 };
 
 }  // namespace gy

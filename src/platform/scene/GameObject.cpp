@@ -26,9 +26,10 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->phases_ = phases;
     components_.push_back(std::move(component));
     Engine& engine = Engine::Current();
     engine.Register(raw);
@@ -44,6 +45,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
+    transform_->OnPlacementChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy() {
