@@ -48,6 +48,10 @@ public:
     void StopAllCoroutines();
 
     // Lifecycle hooks.
+    // Once, as it is attached to its object (before Awake, even on an inactive object), for bookkeeping that
+    // must hold for as long as the component exists; undo it in the destructor, which runs while the object
+    // and its transform still exist.
+    virtual void OnAttached() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -29,6 +29,7 @@ Engine::~Engine() {
     }
     DestroyImmediately(all);
     objects_.clear();
+    systemsBySlot_.clear();
     systems_.clear();
     current = nullptr;
 }
@@ -40,11 +41,18 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+std::size_t Engine::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     int order = system->Order();
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [order](const SystemEntry& e) { return e.system->Order() > order; });
-    systems_.insert(it, SystemEntry{type, std::move(system)});
+    systems_.insert(it, SystemEntry{slot, std::move(system)});
 }
 
 bool Engine::IsFindable(const Component& c) {

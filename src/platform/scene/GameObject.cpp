@@ -9,7 +9,10 @@ namespace gy {
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Newest first, so the transform (the first) outlives every component that may talk to it as it ends.
+    while (!components_.empty()) components_.pop_back();
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
@@ -31,6 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases
     raw->gameObject_ = this;
     raw->phases_ = phases;
     components_.push_back(std::move(component));
+    raw->OnAttached();
     Engine& engine = Engine::Current();
     engine.Register(raw);
     if (engine.inBuildBatch()) {
