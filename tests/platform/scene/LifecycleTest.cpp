@@ -24,8 +24,12 @@ public:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy();
+    }
     std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
 
 private:
     void Note(const char* hook) { journal.push_back(gameObject().name() + "." + hook); }
@@ -211,6 +215,26 @@ static_assert(FramePhasesOf<Component>() == 0);
 static_assert(FramePhasesOf<Transform>() == 0);
 static_assert(FramePhasesOf<InheritsLate>() == static_cast<FramePhases>(FramePhase::LateUpdate));
 static_assert(FramePhasesOf<Recorder>() == 7);
+
+TEST_F(LifecycleTest, DestroysQueuedByOnDestroyEndInTheSameFrame) {
+    GameObject* keeper = GameObject::Create("3");
+    // Twice: the second time the end-of-frame queues hold their capacity from the first.
+    for (int round = 0; round < 2; ++round) {
+        auto* first = GameObject::Create("1")->AddComponent<Recorder>();
+        auto* second = GameObject::Create("2")->AddComponent<Recorder>();
+        auto* third = keeper->AddComponent<Recorder>();
+        first->onDestroy = [second] { Destroy(&second->gameObject()); };
+        second->onDestroy = [third] { Destroy(third); };
+        engine().Frame(0.001f);
+        Take();
+        Destroy(&first->gameObject());
+        engine().Frame(0.001f);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"2.Update", "3.Update", "2.LateUpdate", "3.LateUpdate",
+                                                    "1.OnDisable", "1.OnDestroy", "2.OnDisable", "2.OnDestroy",
+                                                    "3.OnDisable", "3.OnDestroy"}));
+        EXPECT_EQ(keeper->GetComponent<Recorder>(), nullptr);
+    }
+}
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     Ref<GameObject> go(GameObject::Create("late"));
