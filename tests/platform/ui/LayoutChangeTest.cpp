@@ -34,7 +34,7 @@ protected:
     std::vector<RectTransform*> All() {
         std::vector<RectTransform*> all{&root(), panel, corner, list};
         for (RectTransform* row : rows) {
-            if (row->gameObject().activeInHierarchy() && !row->gameObject().isDestroyPending()) all.push_back(row);
+            if (row->gameObject().activeInHierarchy()) all.push_back(row);
         }
         return all;
     }
@@ -90,7 +90,11 @@ TEST_F(LayoutChangeTest, EveryKindOfChangeIsLaidOutByTheNextFrame) {
         {"row moved out", [this] { rows[0]->SetParent(panel, false); }},
         {"row added",
          [this] { rows.push_back(MakeRect("Late", list, {0.5f, 0.5f}, {100, 50})); }},
-        {"row destroyed", [this] { Destroy(&rows[1]->gameObject()); }},
+        {"row destroyed",
+         [this] {
+             Destroy(&rows[1]->gameObject());
+             rows.erase(rows.begin() + 1);
+         }},
         {"spacing changed", [this] { layout->spacing = 30; }},
         {"layout group added to the panel",
          [this] { panel->gameObject().AddComponent<VerticalLayoutGroup>(); }},
@@ -101,7 +105,7 @@ TEST_F(LayoutChangeTest, EveryKindOfChangeIsLaidOutByTheNextFrame) {
         ui().LayOut();  // a destruction lands at the end of the frame, after that frame's layout
         ExpectFullLayoutAgrees(c.name);
     }
-    EXPECT_NEAR(RowTop(2) - RowTop(3), 250 + 30, 1e-3f) << "the resized row, then the one added, at the last spacing";
+    EXPECT_NEAR(RowTop(1) - RowTop(2), 250 + 30, 1e-3f) << "the resized row, then the one added, at the last spacing";
 }
 
 TEST_F(LayoutChangeTest, ChangesWhileHiddenShowWhenShownAgain) {
