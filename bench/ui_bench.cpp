@@ -1,8 +1,10 @@
-// Building the draw lists of a screen full of UI: 100 images of every shape and 100 labels.
+// A screen full of UI: 100 images of every shape and 100 labels. Prints the cost of building the draw lists,
+// and of the layout pass when nothing changed and when one element was resized.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -16,10 +18,11 @@ namespace {
 
 using namespace gy;
 
-void BuildTwoHundredElements(benchmark::State& state) {
-    Engine engine;
+// Fills the screen-space canvas of the current engine; returns the images.
+std::vector<RectTransform*> MakeTwoHundredElements(Canvas*& canvas) {
     auto* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
-    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    canvas = canvasObject->AddComponent<Canvas>();
+    std::vector<RectTransform*> images;
     const Image::Shape shapes[] = {Image::Shape::Rectangle, Image::Shape::RoundedRectangle, Image::Shape::Circle,
                                    Image::Shape::Ring};
     for (int i = 0; i < 100; ++i) {
@@ -38,7 +41,15 @@ void BuildTwoHundredElements(benchmark::State& state) {
         auto* label = static_cast<RectTransform*>(&GameObject::CreateWith<RectTransform>("Label", rt)->transform());
         label->SetSizeDelta({100, 40});
         label->gameObject().AddComponent<Text>()->text = "$" + std::to_string(i * 37) + "K";
+        images.push_back(rt);
     }
+    return images;
+}
+
+void BuildTwoHundredElements(benchmark::State& state) {
+    Engine engine;
+    Canvas* canvas = nullptr;
+    MakeTwoHundredElements(canvas);
     UISystem& ui = engine.System<UISystem>();
     ui.BuildDrawLists();  // bakes glyphs and sprites once
 
@@ -50,6 +61,25 @@ void BuildTwoHundredElements(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(canvas->drawList().indices.size() / 3);
 }
 BENCHMARK(BuildTwoHundredElements)->Unit(benchmark::kMicrosecond);
+
+// Arg 0: nothing changes between passes; arg 1: one image is resized before each pass.
+void LayOutTwoHundredElements(benchmark::State& state) {
+    Engine engine;
+    Canvas* canvas = nullptr;
+    const std::vector<RectTransform*> images = MakeTwoHundredElements(canvas);
+    UISystem& ui = engine.System<UISystem>();
+    ui.LayOut();
+    float size = 100.0f;
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            size = size == 100.0f ? 101.0f : 100.0f;
+            images[57]->SetSizeDelta({size, size});
+        }
+        ui.LayOut();
+    }
+    benchmark::DoNotOptimize(images[57]->rect());
+}
+BENCHMARK(LayOutTwoHundredElements)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

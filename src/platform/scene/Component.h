@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
+#include "platform/scene/FramePhases.h"
 #include "platform/scene/Object.h"
 
 namespace gy {
@@ -17,6 +19,10 @@ class Coroutine;
 //   Update) → FixedUpdate / Update / LateUpdate each frame → OnDisable → OnDestroy (once, at the end of the
 //   frame in which it was destroyed, if it ever woke).
 // Components created during an update are woken and enabled at once and get their first Update next frame.
+// Within a frame the per-frame hooks see changes at once: one disabled or destroyed during a phase is not
+// called again, that phase included if its turn had not come; one enabled during a phase joins from the
+// next pass of that phase. A destroyed component gets only OnDisable and OnDestroy, never a late Start.
+// Only the hooks a type overrides are called (see FramePhases.h).
 class Component : public Object {
 public:
     Component() = default;
@@ -42,6 +48,10 @@ public:
     void StopAllCoroutines();
 
     // Lifecycle hooks.
+    // Once, as it is attached to its object (before Awake, even on an inactive object), for bookkeeping that
+    // must hold for as long as the component exists; undo it in the destructor, which runs while the object
+    // and its transform still exist.
+    virtual void OnAttached() {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -59,6 +69,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+    friend class PhaseList;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -68,8 +79,11 @@ private:
     bool onEnableCalled_ = false;  // between OnEnable and OnDisable
     bool destroyPending_ = false;
     bool deferredWake_ = false;  // made inside a build batch, woken when the batch closes
+    bool listed_ = false;  // in the engine's lists of the phases it has
+    FramePhases phases_ = 0;
     int routineCount_ = 0;
     std::size_t engineIndex_ = 0;
+    std::uint64_t sequence_ = 0;  // order of attachment; the phases run oldest first
 };
 
 }  // namespace gy

@@ -17,14 +17,21 @@ public:
 
     static void Add(T& component) {
         auto& items = Engine::Current().System<EnabledSet<T>>().items_;
-        // Instance ids count down, so a larger id is an older component.
-        auto at = std::find_if(items.begin(), items.end(),
-                               [&](const T* c) { return c->GetInstanceID() < component.GetInstanceID(); });
-        items.insert(at, &component);
+        items.insert(Place(items, component), &component);
     }
-    static void Remove(T& component) { std::erase(Engine::Current().System<EnabledSet<T>>().items_, &component); }
+    static void Remove(T& component) {
+        auto& items = Engine::Current().System<EnabledSet<T>>().items_;
+        if (auto at = Place(items, component); at != items.end() && *at == &component) items.erase(at);
+    }
 
 private:
+    // Instance ids count down, so a larger id is an older component: the list is sorted by falling id, and
+    // a pooled object's hundred renderers coming back each find their place by halving, not by a walk.
+    static typename std::vector<T*>::iterator Place(std::vector<T*>& items, const T& component) {
+        return std::lower_bound(items.begin(), items.end(), component.GetInstanceID(),
+                                [](const T* c, int id) { return c->GetInstanceID() > id; });
+    }
+
     std::vector<T*> items_;
 };
 

@@ -29,6 +29,7 @@ Engine::~Engine() {
     }
     DestroyImmediately(all);
     objects_.clear();
+    systemsBySlot_.clear();
     systems_.clear();
     current = nullptr;
 }
@@ -40,11 +41,18 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
-void Engine::AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system) {
+std::size_t Engine::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
+    if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+    systemsBySlot_[slot] = system.get();
     int order = system->Order();
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [order](const SystemEntry& e) { return e.system->Order() > order; });
-    systems_.insert(it, SystemEntry{type, std::move(system)});
+    systems_.insert(it, SystemEntry{slot, std::move(system)});
 }
 
 bool Engine::IsFindable(const Component& c) {
@@ -72,6 +80,7 @@ GameObject* Engine::NewGameObject(std::string name, Scene* scene) {
 
 void Engine::Register(Component* component) {
     component->engineIndex_ = components_.size();
+    component->sequence_ = nextSequence_++;
     components_.push_back(component);
 }
 
@@ -87,13 +96,16 @@ void Engine::Wake(Component& c) {
 void Engine::Enable(Component& c) {
     c.onEnableCalled_ = true;
     c.OnEnable();
-    if (!c.started_ && !c.startQueued_) {
+    if (c.started_) {
+        if (c.onEnableCalled_) List(c);  // unless OnEnable turned it off again
+    } else if (!c.startQueued_) {
         c.startQueued_ = true;
         pendingStart_.push_back(&c);
     }
 }
 
 void Engine::Disable(Component& c) {
+    Unlist(c);
     if (c.onEnableCalled_) {
         c.onEnableCalled_ = false;
         c.OnDisable();
@@ -101,6 +113,22 @@ void Engine::Disable(Component& c) {
     if (c.routineCount_ > 0 && (!c.gameObject_->activeInHierarchy() || c.destroyPending_)) {
         for (auto& entry : systems_) entry.system->OnComponentDeactivated(c);
     }
+}
+
+void Engine::List(Component& c) {
+    if (c.listed_ || c.phases_ == 0 || c.destroyPending_ || c.gameObject_->destroyPending_) return;
+    c.listed_ = true;
+    if (HasPhase(c.phases_, FramePhase::FixedUpdate)) fixedUpdates_.Add(c);
+    if (HasPhase(c.phases_, FramePhase::Update)) updates_.Add(c);
+    if (HasPhase(c.phases_, FramePhase::LateUpdate)) lateUpdates_.Add(c);
+}
+
+void Engine::Unlist(Component& c) {
+    if (!c.listed_) return;
+    c.listed_ = false;
+    if (HasPhase(c.phases_, FramePhase::FixedUpdate)) fixedUpdates_.Remove(c);
+    if (HasPhase(c.phases_, FramePhase::Update)) updates_.Remove(c);
+    if (HasPhase(c.phases_, FramePhase::LateUpdate)) lateUpdates_.Remove(c);
 }
 
 void Engine::EndBuildBatch() {
@@ -122,10 +150,11 @@ void Engine::RunPendingStarts() {
         Component* c = pendingStart_[i];
         if (!c) continue;
         c->startQueued_ = false;
-        // One disabled before its Start is queued again by its next OnEnable.
-        if (c->started_ || !c->onEnableCalled_) continue;
+        // One disabled before its Start is queued again by its next OnEnable; a destroyed one never starts.
+        if (c->started_ || !c->onEnableCalled_ || c->destroyPending_ || c->gameObject_->destroyPending_) continue;
         c->started_ = true;
         c->Start();
+        if (c->onEnableCalled_) List(*c);
     }
     pendingStart_.clear();
 }
@@ -152,11 +181,7 @@ void Engine::Frame(float realDelta) {
     while (accumulator_ >= fixed - 1e-6f && steps < kMaxFixedStepsPerFrame) {
         Time::Clock::BeginFixedStep();
         RunPendingStarts();
-        const std::size_t count = components_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->onEnableCalled_ && c->started_) c->FixedUpdate();
-        }
+        fixedUpdates_.Run([](Component& c) { c.FixedUpdate(); });
         for (EngineSystem* system : SnapshotSystems()) system->FixedStep(fixed);
         Time::Clock::EndFixedStep();
         accumulator_ -= fixed;
@@ -165,17 +190,9 @@ void Engine::Frame(float realDelta) {
     if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, fixed);
 
     RunPendingStarts();
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->onEnableCalled_ && c->started_) c->Update();
-    }
+    updates_.Run([](Component& c) { c.Update(); });
     ForEachSystem(&EngineSystem::AfterUpdate);
-    count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->onEnableCalled_ && c->started_) c->LateUpdate();
-    }
+    lateUpdates_.Run([](Component& c) { c.LateUpdate(); });
     ForEachSystem(&EngineSystem::Render);
     ForEachSystem(&EngineSystem::EndOfFrame);
 
@@ -204,13 +221,15 @@ void Engine::Advance(float seconds, float frameDelta) {
 
 void Engine::QueueDestroy(GameObject* object) {
     if (object->destroyPending_) return;
-    // Mark the whole subtree now, so lookups stop finding it within this frame.
-    std::vector<GameObject*> stack{object};
-    while (!stack.empty()) {
-        GameObject* go = stack.back();
-        stack.pop_back();
+    // Mark the whole subtree now, so lookups stop finding it and its phases stop within this frame.
+    walkStack_.clear();
+    walkStack_.push_back(object);
+    while (!walkStack_.empty()) {
+        GameObject* go = walkStack_.back();
+        walkStack_.pop_back();
         go->destroyPending_ = true;
-        for (Transform* child : go->transform().children()) stack.push_back(&child->gameObject());
+        for (const auto& c : go->components_) Unlist(*c);
+        for (Transform* child : go->transform().children()) walkStack_.push_back(&child->gameObject());
     }
     destroyQueue_.emplace_back(object);
 }
@@ -218,28 +237,30 @@ void Engine::QueueDestroy(GameObject* object) {
 void Engine::QueueDestroy(Component* component) {
     if (component->destroyPending_) return;
     component->destroyPending_ = true;
+    Unlist(*component);
     componentDestroyQueue_.emplace_back(component);
 }
 
 void Engine::FlushDestroys() {
+    // Callbacks may queue more; swapping keeps every buffer's capacity for the next frame.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Ref<Component>> components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
-        for (auto& c : components) {
+        flushingComponents_.swap(componentDestroyQueue_);
+        for (auto& c : flushingComponents_) {
             if (c) DestroyComponentNow(*c);
         }
-        std::vector<Ref<GameObject>> queued = std::move(destroyQueue_);
-        destroyQueue_.clear();
-        std::vector<GameObject*> roots;
-        for (auto& ref : queued) {
+        flushingComponents_.clear();
+        flushingObjects_.swap(destroyQueue_);
+        doomedRoots_.clear();
+        for (auto& ref : flushingObjects_) {
             GameObject* go = ref.get();
             if (!go) continue;
             Transform* parent = go->transform().parent();
             // Ones below another doomed object go with it.
             if (parent && parent->gameObject().destroyPending_) continue;
-            roots.push_back(go);
+            doomedRoots_.push_back(go);
         }
-        DestroyImmediately(roots);
+        flushingObjects_.clear();
+        DestroyImmediately(doomedRoots_);
     }
 }
 
@@ -249,26 +270,30 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     components_[c.engineIndex_] = nullptr;
-    componentsDirty_ = true;
+    ++componentHoles_;
     auto& owned = c.gameObject_->components_;
     auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != owned.end()) owned.erase(it);
 }
 
 void Engine::DestroyImmediately(const std::vector<GameObject*>& objects) {
-    std::vector<GameObject*> all;
+    // doomed_ is used as a stack: a callback that destroys a scene (a nested call) works above our part.
+    const std::size_t first = doomed_.size();
     for (GameObject* root : objects) {
-        std::vector<GameObject*> stack{root};
-        while (!stack.empty()) {
-            GameObject* go = stack.back();
-            stack.pop_back();
+        walkStack_.clear();
+        walkStack_.push_back(root);
+        while (!walkStack_.empty()) {
+            GameObject* go = walkStack_.back();
+            walkStack_.pop_back();
             go->destroyPending_ = true;
-            all.push_back(go);
+            doomed_.push_back(go);
             const auto& children = go->transform().children();
-            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+            for (auto it = children.rbegin(); it != children.rend(); ++it) walkStack_.push_back(&(*it)->gameObject());
         }
     }
-    for (GameObject* go : all) {
+    const std::size_t last = doomed_.size();
+    for (std::size_t d = first; d < last; ++d) {
+        GameObject* go = doomed_[d];
         for (std::size_t i = 0; i < go->components_.size(); ++i) {
             Component& c = *go->components_[i];
             c.destroyPending_ = true;
@@ -280,36 +305,41 @@ void Engine::DestroyImmediately(const std::vector<GameObject*>& objects) {
         }
     }
     for (GameObject* root : objects) {
+        root->transform().OnPlacementChanged();
         if (Transform* parent = root->transform().parent()) {
             parent->RemoveChild(&root->transform());
         } else {
             root->scene().RemoveRoot(root);
         }
     }
-    for (GameObject* go : all) {
+    for (std::size_t d = first; d < last; ++d) {
+        GameObject* go = doomed_[d];
         for (const auto& c : go->components_) {
             if (c.get() == go->transform_) continue;
-            std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            if (c->startQueued_) {
+                std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
+            }
             components_[c->engineIndex_] = nullptr;
+            ++componentHoles_;
         }
         objects_[go->engineIndex_].reset();
+        ++objectHoles_;
     }
-    if (!all.empty()) {
-        componentsDirty_ = true;
-        objectsDirty_ = true;
-    }
+    doomed_.resize(first);
 }
 
 void Engine::Compact() {
-    if (componentsDirty_) {
+    // Closing holes walks the whole list, so it waits until they are half of it: the cost per destroyed
+    // thing stays constant however many objects exist.
+    if (componentHoles_ * 2 > components_.size()) {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->engineIndex_ = i;
-        componentsDirty_ = false;
+        componentHoles_ = 0;
     }
-    if (objectsDirty_) {
+    if (objectHoles_ * 2 > objects_.size()) {
         std::erase_if(objects_, [](const auto& go) { return go == nullptr; });
         for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->engineIndex_ = i;
-        objectsDirty_ = false;
+        objectHoles_ = 0;
     }
 }
 

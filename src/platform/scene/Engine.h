@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/Signal.h"
 #include "platform/scene/EngineSystem.h"
+#include "platform/scene/PhaseList.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
@@ -46,21 +46,19 @@ public:
     // Frames of `frameDelta` until `seconds` of real time have passed.
     void Advance(float seconds, float frameDelta = kDefaultFrameDelta);
 
-    // The system of this type, made on first use.
+    // The system of this type, made on first use. Per-frame code asks for systems, so a lookup is an index.
     template <typename S>
     S& System() {
         if (S* existing = FindSystem<S>()) return *existing;
         auto owned = std::make_unique<S>();
         S* raw = owned.get();
-        AddSystem(std::type_index(typeid(S)), std::move(owned));
+        AddSystem(SystemSlot<S>(), std::move(owned));
         return *raw;
     }
     template <typename S>
     S* FindSystem() const {
-        for (const auto& entry : systems_) {
-            if (entry.type == std::type_index(typeid(S))) return static_cast<S*>(entry.system.get());
-        }
-        return nullptr;
+        const std::size_t slot = SystemSlot<S>();
+        return slot < systemsBySlot_.size() ? static_cast<S*>(systemsBySlot_[slot]) : nullptr;
     }
 
     // The first active (not destroyed) component of type T in the loaded scenes, in creation order.
@@ -97,11 +95,18 @@ private:
     friend void Destroy(GameObject*, float);
     friend void Destroy(Component*);
 
+    // A number for each system type, the same in every engine of the process.
+    static std::size_t NextSystemSlot();
+    template <typename S>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
     struct SystemEntry {
-        std::type_index type;
+        std::size_t slot;
         std::unique_ptr<EngineSystem> system;
     };
-    void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
+    void AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system);
     static bool IsFindable(const Component& c);
     void WakeBatch();
 
@@ -111,6 +116,9 @@ private:
     void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
+    // Puts a started, enabled component of an active object on the lists of its phases, or takes it off.
+    void List(Component& component);
+    void Unlist(Component& component);
     void RunPendingStarts();
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
@@ -124,13 +132,24 @@ private:
 
     SceneManager scenes_;
     Templates templates_;
-    std::vector<SystemEntry> systems_;
+    std::vector<SystemEntry> systems_;             // in phase order
+    std::vector<EngineSystem*> systemsBySlot_;     // by SystemSlot, null where none
     std::vector<EngineSystem*> systemSnapshot_;  // reused so phases allocate nothing
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> components_;
+    std::vector<Component*> components_;  // every live component in order of attachment, with holes
+    std::uint64_t nextSequence_ = 0;
+    PhaseList fixedUpdates_;
+    PhaseList updates_;
+    PhaseList lateUpdates_;
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
+    // Reused by the end-of-frame destruction so that it allocates nothing in a steady frame.
+    std::vector<Ref<GameObject>> flushingObjects_;
+    std::vector<Ref<Component>> flushingComponents_;
+    std::vector<GameObject*> doomedRoots_;
+    std::vector<GameObject*> doomed_;
+    std::vector<GameObject*> walkStack_;
     struct DelayedDestroy {
         float time;
         Ref<GameObject> object;
@@ -139,8 +158,9 @@ private:
     std::vector<Component*> batchComponents_;
     int batchDepth_ = 0;
     float accumulator_ = 0.0f;
-    bool componentsDirty_ = false;
-    bool objectsDirty_ = false;
+    // Holes left by destruction, closed once they are a good share of the list rather than every frame.
+    std::size_t componentHoles_ = 0;
+    std::size_t objectHoles_ = 0;
 };
 
 }  // namespace gy

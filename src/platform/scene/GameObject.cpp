@@ -9,7 +9,10 @@ namespace gy {
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // Newest first, so the transform (the first) outlives every component that may talk to it as it ends.
+    while (!components_.empty()) components_.pop_back();
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
@@ -26,10 +29,12 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->phases_ = phases;
     components_.push_back(std::move(component));
+    raw->OnAttached();
     Engine& engine = Engine::Current();
     engine.Register(raw);
     if (engine.inBuildBatch()) {
@@ -44,6 +49,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
+    transform_->OnPlacementChanged();
 }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -47,7 +47,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), FramePhasesOf<T>());
         return raw;
     }
     template <typename T>
@@ -86,7 +86,7 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     GameObject(std::string name, Scene* scene);
 
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, FramePhases phases);
     // Wakes and enables (or disables) this object and its descendants after activeInHierarchy may have changed.
     void RefreshActiveInHierarchy();
     void MoveToScene(Scene* scene);

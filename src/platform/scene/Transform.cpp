@@ -38,6 +38,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
 
     GameObject& go = gameObject();
+    OnPlacementChanged();
     if (parent_) {
         parent_->RemoveChild(this);
     } else {
@@ -58,6 +59,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     ++version_;
     go.RefreshActiveInHierarchy();
+    OnPlacementChanged();
 }
 
 void Transform::RemoveChild(Transform* child) {
@@ -114,6 +116,7 @@ void Transform::SetSiblingIndex(int index) {
         scene.RemoveRoot(&gameObject());
         scene.AddRoot(&gameObject(), std::max(0, index));
     }
+    OnPlacementChanged();
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

@@ -75,11 +75,20 @@ public:
 
     // Bumped by every local change of this transform (not its parents); lets systems skip unchanged ones.
     unsigned version() const { return version_; }
+    // An identity a derived kind stamps on itself, so code that needs the kind checks it without RTTI.
+    const void* kind() const { return kind_; }
+
+protected:
+    const void* kind_ = nullptr;
 
 private:
     friend class GameObject;
     friend class Engine;
     void RemoveChild(Transform* child);
+    // Called when this transform's parent, its place among its siblings or its object's active flag has
+    // changed; on a change of parent also just before, while the old parent still holds it. For a derived
+    // kind whose state depends on those (the UI's layout).
+    virtual void OnPlacementChanged() {}
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

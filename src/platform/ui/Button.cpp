@@ -3,13 +3,14 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace gy {
 
 bool Button::IsInteractable() const {
     if (!interactable) return false;
-    for (Transform* t = &transform(); t; t = t->parent()) {
-        auto* group = t->gameObject().GetComponent<CanvasGroup>();
+    for (const RectTransform* t = RectTransform::Of(&transform()); t; t = RectTransform::Of(t->parent())) {
+        const CanvasGroup* group = t->canvasGroup();
         if (!group || !group->enabled()) continue;
         if (!group->interactable) return false;
         if (group->ignoreParentGroups) break;
@@ -18,7 +19,11 @@ bool Button::IsInteractable() const {
 }
 
 void Button::RefreshTint() {
-    Graphic* target = targetGraphic ? targetGraphic : GetComponent<Graphic>();
+    Graphic* target = targetGraphic;
+    if (!target) {
+        const RectTransform* self = RectTransform::Of(&transform());
+        if (self && !self->graphics().empty()) target = self->graphics().front();
+    }
     if (!target) return;
     target->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }

@@ -10,14 +10,32 @@
 
 namespace gy {
 
+Canvas::~Canvas() { RectTransform::LeaveOwner(*this); }
+
+Canvas* Canvas::Nearest(const Transform& transform) {
+    for (const RectTransform* t = RectTransform::Of(&transform); t; t = RectTransform::Of(t->parent())) {
+        if (t->canvas()) return t->canvas();
+    }
+    return nullptr;
+}
+
 RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
 const Canvas& Canvas::rootCanvas() const {
+    const unsigned epoch = Engine::Current().System<UISystem>().hierarchyEpoch();
+    if (root_ && rootEpoch_ == epoch) return *root_;
     const Canvas* root = this;
-    for (Transform* t = transform().parent(); t; t = t->parent()) {
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    for (const RectTransform* t = RectTransform::Of(transform().parent()); t; t = RectTransform::Of(t->parent())) {
+        if (const Canvas* c = t->canvas()) root = c;
     }
+    root_ = root;
+    rootEpoch_ = epoch;
     return *root;
+}
+
+std::int64_t Canvas::SortKey() const {
+    const bool world = effectiveRenderMode() == RenderMode::WorldSpace;
+    return (world ? 0 : std::int64_t{1} << 40) + sortingOrder;
 }
 
 float Canvas::scaleFactor() const {
@@ -57,13 +75,16 @@ bool Canvas::ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2&
     return true;
 }
 
+void Canvas::OnAttached() { RectTransform::EnrolOnOwner(*this); }
+
 void Canvas::OnEnable() {
-    if (!dynamic_cast<RectTransform*>(&transform())) {
+    if (!RectTransform::Of(&transform())) {
         Log::Error("Canvas \"{}\" needs a RectTransform: make its object with GameObject::CreateWith<RectTransform>",
                    gameObject().name());
         return;
     }
     Engine::Current().System<UISystem>().Register(*this);
+    rectTransform().MarkLayoutDirty();
 }
 
 void Canvas::OnDisable() { Engine::Current().System<UISystem>().Unregister(*this); }

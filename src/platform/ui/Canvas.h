@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Mat4.h"
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawList2D.h"
@@ -31,8 +33,12 @@ public:
     // World-space canvases: screen pixels per canvas unit, for choosing the resolution of text and sprites.
     float worldPixelsPerUnit = 1.0f;
 
+    ~Canvas() override;
+    // The nearest canvas at or above a UI object, up its chain of UI parents; nullptr if none.
+    static Canvas* Nearest(const Transform& transform);
     RectTransform& rectTransform() const;
-    // The outermost canvas above (or this one): it decides the mode and the scale.
+    // The outermost canvas above (or this one) through the chain of UI parents: it decides the mode and the
+    // scale. Kept until a UI object moves in the hierarchy or a canvas comes or goes.
     const Canvas& rootCanvas() const;
     bool isRootCanvas() const { return &rootCanvas() == this; }
     RenderMode effectiveRenderMode() const { return rootCanvas().renderMode; }
@@ -49,15 +55,21 @@ public:
     // What this canvas draws this frame (built on demand when no window drew it).
     const DrawList2D& drawList() const;
 
+    void OnAttached() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class UISystem;
     Mat4 WorldToClip() const;
+    // World-space canvases before screen-space ones, then sortingOrder.
+    std::int64_t SortKey() const;
 
     DrawList2D drawList_;
     unsigned registration_ = 0;
+    std::int64_t sortedKey_ = 0;  // SortKey() as of the last sort
+    mutable const Canvas* root_ = nullptr;
+    mutable unsigned rootEpoch_ = 0;
 };
 
 }  // namespace gy

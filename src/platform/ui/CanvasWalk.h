@@ -22,22 +22,20 @@ struct CanvasWalkState {
 namespace detail {
 template <typename Visit>
 void WalkNode(Transform& node, const CanvasWalkState& parentState, bool isRoot, Visit& visit) {
-    GameObject& go = node.gameObject();
-    if (!go.activeInHierarchy()) return;
-    if (!isRoot && go.GetComponent<Canvas>()) return;  // a nested canvas draws on its own
+    // Only UI objects take part: what hangs below a plain transform is not the canvas's.
+    RectTransform* rectTransform = RectTransform::Of(&node);
+    if (!rectTransform || !node.gameObject().activeInHierarchy()) return;
+    if (!isRoot && rectTransform->canvas()) return;  // a nested canvas draws on its own
     CanvasWalkState state = parentState;
     if (!isRoot) {
         state.localToCanvas = parentState.localToCanvas *
                               Mat4::TRS(node.localPosition(), node.localRotation(), node.localScale());
     }
-    for (const auto& component : go.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group && group->enabled()) {
-            state.alpha = (group->ignoreParentGroups ? 1.0f : state.alpha) * group->alpha;
-            state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
-        }
+    if (const CanvasGroup* group = rectTransform->canvasGroup(); group && group->enabled()) {
+        state.alpha = (group->ignoreParentGroups ? 1.0f : state.alpha) * group->alpha;
+        state.blocksRaycasts = (group->ignoreParentGroups || state.blocksRaycasts) && group->blocksRaycasts;
     }
-    auto* rectTransform = dynamic_cast<RectTransform*>(&node);
-    if (rectTransform && go.GetComponent<RectMask>()) {
+    if (rectTransform->rectMask()) {
         const Rect r = rectTransform->rect();
         const Vec3 a = state.localToCanvas.MultiplyPoint3x4({r.xMin(), r.yMin(), 0});
         const Vec3 b = state.localToCanvas.MultiplyPoint3x4({r.xMax(), r.yMax(), 0});
@@ -45,19 +43,15 @@ void WalkNode(Transform& node, const CanvasWalkState& parentState, bool isRoot, 
         state.clip = state.clipped ? Rect::Intersect(state.clip, box) : box;
         state.clipped = true;
     }
-    if (rectTransform) {
-        for (const auto& component : go.components()) {
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled()) {
-                visit(*graphic, state);
-            }
-        }
+    for (Graphic* graphic : rectTransform->graphics()) {
+        if (graphic->enabled()) visit(*graphic, state);
     }
     for (Transform* child : node.children()) WalkNode(*child, state, false, visit);
 }
 }  // namespace detail
 
 // Visits the canvas's graphics in drawing order (parents before children, earlier siblings first) with
-// what their groups, masks and transforms add up to. Inactive objects and nested canvases are skipped.
+// what their groups, masks and transforms add up to. Inactive objects, nested canvases and plain transforms are skipped.
 template <typename Visit>
 void WalkCanvas(Canvas& canvas, Visit&& visit) {
     detail::WalkNode(canvas.transform(), CanvasWalkState{}, true, visit);

@@ -39,7 +39,7 @@ EventSystem::Press* EventSystem::Find(int pointerId) {
     return it == presses_.end() ? nullptr : &*it;
 }
 
-void EventSystem::Process(const UISystem& ui, const std::vector<PointerEvent>& events) {
+void EventSystem::Process(UISystem& ui, const std::vector<PointerEvent>& events) {
     for (const PointerEvent& event : events) {
         switch (event.kind) {
             case PointerEvent::Kind::Down: Down(ui, event); break;
@@ -49,7 +49,7 @@ void EventSystem::Process(const UISystem& ui, const std::vector<PointerEvent>& e
     }
 }
 
-void EventSystem::Down(const UISystem& ui, const PointerEvent& event) {
+void EventSystem::Down(UISystem& ui, const PointerEvent& event) {
     if (Find(event.id)) return;
     GameObject* hit = ui.Raycast(event.position);
     Press press;
@@ -58,6 +58,13 @@ void EventSystem::Down(const UISystem& ui, const PointerEvent& event) {
     press.downTarget = FindHandler<IPointerDownHandler>(hit);
     press.clickTarget = FindHandler<IPointerClickHandler>(hit);
     press.dragTarget = FindHandler<IDragHandler>(hit);
+    if (GameObject* dragTarget = press.dragTarget.get()) {
+        for (const auto& c : dragTarget->components()) {
+            auto* handler = dynamic_cast<IDragHandler*>(c.get());
+            if (!handler || press.dragReceiverCount == kMaxDragReceivers) continue;
+            press.dragReceivers[press.dragReceiverCount++] = {Ref<Component>(c.get()), handler};
+        }
+    }
     presses_.push_back(press);
     const PointerEventData data{event.id, event.position, event.position, Vec2::zero()};
     Send<IPointerDownHandler>(press.downTarget.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
@@ -76,10 +83,13 @@ void EventSystem::Move(const PointerEvent& event) {
         press->clickTarget.Reset();  // a drag is not a click
         Send<IBeginDragHandler>(dragTarget, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     }
-    Send<IDragHandler>(dragTarget, [&](IDragHandler& h) { h.OnDrag(data); });
+    for (std::size_t i = 0; i < press->dragReceiverCount; ++i) {
+        const DragReceiver& receiver = press->dragReceivers[i];
+        if (Component* c = receiver.component.get(); c && Handles(*c)) receiver.handler->OnDrag(data);
+    }
 }
 
-void EventSystem::Up(const UISystem& ui, const PointerEvent& event) {
+void EventSystem::Up(UISystem& ui, const PointerEvent& event) {
     Move(event);
     Press* found = Find(event.id);
     if (!found) return;

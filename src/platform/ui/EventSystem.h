@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/input/PointerEvent.h"
@@ -8,19 +9,27 @@
 
 namespace gy {
 
+class Component;
 class GameObject;
 class UISystem;
+struct IDragHandler;
 
 // Turns the frame's pointer events into handler calls (see PointerHandlers.h), one pointer at a time in the
-// order the events arrived.
+// order the events arrived. The drag handlers of a press are looked up once, as it goes down, since drags
+// arrive every frame.
 class EventSystem {
 public:
     // Screen pixels a pointer must travel from its press before a drag begins.
     float dragThreshold = 8.0f;
 
-    void Process(const UISystem& ui, const std::vector<PointerEvent>& events);
+    void Process(UISystem& ui, const std::vector<PointerEvent>& events);
 
 private:
+    struct DragReceiver {
+        Ref<Component> component;
+        IDragHandler* handler = nullptr;
+    };
+    static constexpr std::size_t kMaxDragReceivers = 4;
     struct Press {
         int pointerId = 0;
         Vec2 pressPosition;
@@ -28,12 +37,14 @@ private:
         Ref<GameObject> downTarget;
         Ref<GameObject> clickTarget;
         Ref<GameObject> dragTarget;
+        std::array<DragReceiver, kMaxDragReceivers> dragReceivers;
+        std::size_t dragReceiverCount = 0;
         bool dragging = false;
     };
     Press* Find(int pointerId);
-    void Down(const UISystem& ui, const PointerEvent& event);
+    void Down(UISystem& ui, const PointerEvent& event);
     void Move(const PointerEvent& event);
-    void Up(const UISystem& ui, const PointerEvent& event);
+    void Up(UISystem& ui, const PointerEvent& event);
 
     std::vector<Press> presses_;
 };

@@ -8,6 +8,10 @@ namespace gy {
 
 RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
-Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
+Graphic::~Graphic() { RectTransform::LeaveOwner(*this); }
+
+void Graphic::OnAttached() { RectTransform::EnrolOnOwner(*this); }
+
+Canvas* Graphic::canvas() const { return Canvas::Nearest(transform()); }
 
 }  // namespace gy

@@ -19,8 +19,11 @@ public:
     // so that the graphic's own colour stays free for game code and tweens.
     Color tint = Color::white();
 
+    ~Graphic() override;
     RectTransform& rectTransform() const;
+    // The nearest canvas at or above this graphic.
     Canvas* canvas() const;
+    void OnAttached() override;
 
     // Appends its geometry in its own local space; the builder knows colour, mask and scale.
     virtual void Populate(UiMeshBuilder& out) = 0;

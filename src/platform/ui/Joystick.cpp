@@ -84,7 +84,7 @@ void Joystick::OnDrag(const PointerEventData& data) {
 }
 
 void Joystick::Follow(Vec2 screenPoint) {
-    const Canvas* canvas = GetComponentInParent<Canvas>();
+    const Canvas* canvas = Canvas::Nearest(transform());
     Vec2 local;
     if (!background || !canvas || !canvas->ScreenPointToLocal(*background, screenPoint, local)) return;
     const float radius = background->rect().width * 0.5f * handleRange;

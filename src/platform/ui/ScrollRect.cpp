@@ -49,7 +49,7 @@ void ScrollRect::Clamp() {
 }
 
 void ScrollRect::OnDrag(const PointerEventData& data) {
-    const Canvas* canvas = GetComponentInParent<Canvas>();
+    const Canvas* canvas = Canvas::Nearest(transform());
     if (!content || !canvas) return;
     Vec2 now;
     Vec2 before;

@@ -76,10 +76,11 @@ float Text::shownFontSize() {
 }
 
 void Text::Layout(float pixelsPerUnit) {
-    LayoutKey key{text, fontSize, bold, alignment, bestFit, minFontSize, lineSpacing, rectTransform().rect(),
-                  pixelsPerUnit};
-    if (hasLayout_ && key == laidOut_) return;
-    laidOut_ = std::move(key);
+    const LayoutKey key{fontSize, bold, alignment, bestFit, minFontSize, lineSpacing, rectTransform().rect(),
+                        pixelsPerUnit};
+    if (hasLayout_ && key == laidOut_ && text == laidOutText_) return;
+    laidOut_ = key;
+    laidOutText_ = text;  // reuses its buffer when the new text is no longer
     hasLayout_ = true;
     glyphQuads_.clear();
     glyphTextures_.clear();

@@ -35,8 +35,9 @@ public:
     void Populate(UiMeshBuilder& out) override;
 
 private:
+    // What the glyph layout was made from, but the text itself, which is kept apart so that checking it
+    // each frame copies nothing.
     struct LayoutKey {
-        std::string text;
         float fontSize = 0.0f;
         bool bold = false;
         Alignment alignment = Alignment::MiddleCenter;
@@ -56,6 +57,7 @@ private:
     void Layout(float pixelsPerUnit);
 
     LayoutKey laidOut_;
+    std::string laidOutText_;
     bool hasLayout_ = false;
     float shownFontSize_ = 0.0f;
     std::vector<UiPolygon> glyphQuads_;

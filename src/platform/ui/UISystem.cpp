@@ -15,17 +15,8 @@
 namespace gy {
 
 namespace {
-void LayOutNode(Transform& node) {
-    auto* rectTransform = dynamic_cast<RectTransform*>(&node);
-    if (!rectTransform || !node.gameObject().activeInHierarchy()) return;
-    rectTransform->ApplyAnchoring();
-    if (auto* layout = node.gameObject().GetComponent<VerticalLayoutGroup>(); layout && layout->enabled()) {
-        layout->Arrange();
-    }
-    for (Transform* child : node.children()) LayOutNode(*child);
-}
-
 // A screen-space root covers the screen: its units are reference units, its world space screen pixels.
+// Each setter leaves an unchanged value alone, so this marks the layout only when the screen changed.
 void FitToScreen(Canvas& canvas) {
     RectTransform& root = canvas.rectTransform();
     const float scale = canvas.scaleFactor();
@@ -43,31 +34,52 @@ UISystem::UISystem() { Engine::Current().System<InputSystem>(); }
 void UISystem::Register(Canvas& canvas) {
     canvas.registration_ = nextRegistration_++;
     canvases_.push_back(&canvas);
+    orderStale_ = true;
+    ++hierarchyEpoch_;
 }
 
 void UISystem::Unregister(Canvas& canvas) {
     std::erase(canvases_, &canvas);
     std::erase(ordered_, &canvas);
+    ++hierarchyEpoch_;
+}
+
+void UISystem::Register(VerticalLayoutGroup& group) { layoutGroups_.push_back(&group); }
+
+void UISystem::Unregister(VerticalLayoutGroup& group) { std::erase(layoutGroups_, &group); }
+
+bool UISystem::OrderIsStale() const {
+    if (orderStale_) return true;
+    // sortingOrder is a plain field, so a change shows only against what the last sort saw.
+    for (const Canvas* canvas : ordered_) {
+        if (canvas->SortKey() != canvas->sortedKey_) return true;
+    }
+    return false;
 }
 
 void UISystem::SortCanvases() {
+    orderStale_ = false;
     ordered_.assign(canvases_.begin(), canvases_.end());
+    for (Canvas* canvas : ordered_) canvas->sortedKey_ = canvas->SortKey();
     // World-space canvases first (the scene's labels), then by sortingOrder; ties keep the order of enabling.
     std::sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aWorld = a->effectiveRenderMode() == Canvas::RenderMode::WorldSpace;
-        const bool bWorld = b->effectiveRenderMode() == Canvas::RenderMode::WorldSpace;
-        if (aWorld != bWorld) return aWorld;
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        if (a->sortedKey_ != b->sortedKey_) return a->sortedKey_ < b->sortedKey_;
         return a->registration_ < b->registration_;
     });
 }
 
+const std::vector<Canvas*>& UISystem::canvases() {
+    if (OrderIsStale()) SortCanvases();
+    return ordered_;
+}
+
 void UISystem::LayOut() {
-    SortCanvases();
-    for (Canvas* canvas : ordered_) {
+    for (VerticalLayoutGroup* group : layoutGroups_) group->NoticeChangedSettings();
+    for (Canvas* canvas : canvases_) {
         if (!canvas->isRootCanvas()) continue;
         if (canvas->renderMode == Canvas::RenderMode::ScreenSpace) FitToScreen(*canvas);
-        LayOutNode(canvas->transform());
+        RectTransform& root = canvas->rectTransform();
+        if (root.needsLayout()) root.LayOut();
     }
 }
 
@@ -94,7 +106,7 @@ void UISystem::EnsureDrawLists() {
 void UISystem::BuildDrawLists() {
     listsStale_ = false;
     LayOut();
-    for (Canvas* canvas : ordered_) Build(*canvas);
+    for (Canvas* canvas : canvases()) Build(*canvas);
     UiAtlas::Get().Flush();
 }
 
@@ -115,8 +127,9 @@ void UISystem::Build(Canvas& canvas) {
     });
 }
 
-GameObject* UISystem::Raycast(Vec2 screenPoint) const {
-    for (auto it = ordered_.rbegin(); it != ordered_.rend(); ++it) {
+GameObject* UISystem::Raycast(Vec2 screenPoint) {
+    const std::vector<Canvas*>& ordered = canvases();
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         Canvas& canvas = **it;
         Vec2 canvasPoint;
         if (!canvas.ScreenPointToLocal(canvas.transform(), screenPoint, canvasPoint)) continue;

@@ -11,11 +11,14 @@ namespace gy {
 class Canvas;
 class GameObject;
 class RectTransform;
+class VerticalLayoutGroup;
 struct DrawList2D;
 
-// Runs the UI in the frame loop. In the input phase (after InputSystem) it lays out every canvas and sends
-// this frame's pointer events to the UI; in the render phase it lays out again (Update may have changed
-// things), rebuilds each canvas's draw list and hands the lists to the renderer.
+// Runs the UI in the frame loop. The layout pass touches only what changed since the last one (see
+// RectTransform) and runs where it is needed: in the input phase (after InputSystem), before this frame's
+// pointer events are hit-tested against it, and in the render phase, before the draw lists are rebuilt;
+// with nothing changed in between, the second finds nothing to do. Canvases are sorted only when asked
+// for in drawing order after a change of the canvases or their order.
 class UISystem : public EngineSystem {
 public:
     static constexpr int kOrder = 50;
@@ -25,28 +28,38 @@ public:
     void Input() override;
     void Render() override;
 
-    // Lays out and rebuilds every canvas's draw list; Render does this each frame.
+    // Lays out what changed and rebuilds every canvas's draw list; Render does this each frame in a window.
     void BuildDrawLists();
     // Builds this frame's lists if the render phase skipped them.
     void EnsureDrawLists();
-    // Enabled canvases in drawing order, as of the last build.
-    const std::vector<Canvas*>& canvases() const { return ordered_; }
+    // Lays out what changed since the last pass.
+    void LayOut();
+    // Enabled canvases in drawing order.
+    const std::vector<Canvas*>& canvases();
     // The topmost raycast target under a screen point, or nullptr.
-    GameObject* Raycast(Vec2 screenPoint) const;
+    GameObject* Raycast(Vec2 screenPoint);
     EventSystem& eventSystem() { return events_; }
 
-    // Canvases enrol themselves while enabled.
+    // Canvases and layout groups enrol themselves while enabled.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    void Register(VerticalLayoutGroup& group);
+    void Unregister(VerticalLayoutGroup& group);
+    // A UI object moved in the hierarchy, or a canvas came or went: the canvases find their roots anew.
+    void HierarchyChanged() { ++hierarchyEpoch_; }
+    unsigned hierarchyEpoch() const { return hierarchyEpoch_; }
 
 private:
-    void LayOut();
+    bool OrderIsStale() const;
     void SortCanvases();
     void Build(Canvas& canvas);
 
-    std::vector<Canvas*> canvases_;
-    std::vector<Canvas*> ordered_;
+    std::vector<Canvas*> canvases_;  // in order of enabling
+    std::vector<Canvas*> ordered_;   // in drawing order, as of the last sort
+    std::vector<VerticalLayoutGroup*> layoutGroups_;
     unsigned nextRegistration_ = 0;
+    unsigned hierarchyEpoch_ = 1;
+    bool orderStale_ = false;
     bool listsStale_ = false;
     EventSystem events_;
 };

@@ -1,17 +1,43 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 
 namespace gy {
 
+VerticalLayoutGroup::~VerticalLayoutGroup() { RectTransform::LeaveOwner(*this); }
+
+void VerticalLayoutGroup::OnAttached() { RectTransform::EnrolOnOwner(*this); }
+
+void VerticalLayoutGroup::OnEnable() {
+    Engine::Current().System<UISystem>().Register(*this);
+    MarkOwner();
+}
+
+void VerticalLayoutGroup::OnDisable() {
+    Engine::Current().System<UISystem>().Unregister(*this);
+    MarkOwner();
+}
+
+void VerticalLayoutGroup::MarkOwner() {
+    if (RectTransform* self = RectTransform::Of(&transform())) self->MarkLayoutDirty();
+}
+
+void VerticalLayoutGroup::NoticeChangedSettings() {
+    if (!(Current() == arranged_)) MarkOwner();
+}
+
 void VerticalLayoutGroup::Arrange() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* self = RectTransform::Of(&transform());
     if (!self) return;
+    arranged_ = Current();
+    arranging_ = true;
     float contentHeight = 0.0f;
     int count = 0;
     for (Transform* child : self->children()) {
-        auto* item = dynamic_cast<RectTransform*>(child);
+        RectTransform* item = RectTransform::Of(child);
         if (!item || !child->gameObject().activeSelf()) continue;
         contentHeight += item->rect().height;
         ++count;
@@ -27,7 +53,7 @@ void VerticalLayoutGroup::Arrange() {
     const float ax = AlignmentX(childAlignment);
     float top = r.yMax() - padding.top - (innerHeight - contentHeight) * (1.0f - AlignmentY(childAlignment));
     for (Transform* child : self->children()) {
-        auto* item = dynamic_cast<RectTransform*>(child);
+        RectTransform* item = RectTransform::Of(child);
         if (!item || !child->gameObject().activeSelf()) continue;
         const float height = item->rect().height;
         const float width = childControlWidth ? innerWidth : item->rect().width;
@@ -40,6 +66,7 @@ void VerticalLayoutGroup::Arrange() {
             {left + width * pivot.x - r.xMin(), top - height + height * pivot.y - r.yMax()});
         top -= height + spacing;
     }
+    arranging_ = false;
 }
 
 }  // namespace gy

@@ -24,8 +24,12 @@ public:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy();
+    }
     std::function<void()> onUpdate;
+    std::function<void()> onDestroy;
 
 private:
     void Note(const char* hook) { journal.push_back(gameObject().name() + "." + hook); }
@@ -46,7 +50,7 @@ TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartThenTheUpdates) {
     Destroy(a);
     EXPECT_TRUE(Take().empty()) << "destruction waits for the end of the frame";
     engine().Frame(0.001f);  // too short for a fixed step
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"})) << "no updates once destroyed";
 }
 
 TEST_F(LifecycleTest, ActivationPropagatesThroughTheHierarchy) {
@@ -117,7 +121,7 @@ TEST_F(LifecycleTest, DestroyedObjectsReadAsEmptyRefsAfterTheFrameAndTakeTheirCh
     engine().Frame(0.001f);
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(componentRef);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"c.Start", "c.Update", "c.LateUpdate", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"})) << "a destroyed one never starts";
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
@@ -127,7 +131,109 @@ TEST_F(LifecycleTest, DestroyingOneComponentKeepsTheObject) {
     Destroy(r);
     engine().Frame(0.001f);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"g.Start", "g.Update", "g.LateUpdate", "g.OnDisable", "g.OnDestroy"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"g.OnDisable", "g.OnDestroy"}));
+}
+
+// Three started recorders a, b, c (in that order); `act` runs from a's or c's Update in the next frame.
+class ChangeDuringUpdateTest : public LifecycleTest {
+protected:
+    ChangeDuringUpdateTest() {
+        for (const char* name : {"a", "b", "c"}) recorders.push_back(GameObject::Create(name)->AddComponent<Recorder>());
+        engine().Frame(0.001f);
+        Take();
+    }
+    std::vector<std::string> FrameWith(Recorder* from, const std::function<void()>& act) {
+        from->onUpdate = [from, act] {
+            const std::function<void()> once = act;  // clearing onUpdate ends this lambda's captures
+            from->onUpdate = nullptr;
+            once();
+        };
+        engine().Frame(0.001f);
+        return Take();
+    }
+    std::vector<Recorder*> recorders;
+};
+
+TEST_F(ChangeDuringUpdateTest, OneDisabledOrDestroyedBeforeItsTurnNeverRunsAgain) {
+    Recorder* b = recorders[1];
+    EXPECT_EQ(FrameWith(recorders[0], [b] { b->SetEnabled(false); }),
+              (std::vector<std::string>{"a.Update", "b.OnDisable", "c.Update", "a.LateUpdate", "c.LateUpdate"}));
+    b->SetEnabled(true);
+    Take();
+    EXPECT_EQ(FrameWith(recorders[0], [b] { Destroy(&b->gameObject()); }),
+              (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "b.OnDisable",
+                                        "b.OnDestroy"}));
+    engine().Frame(0.02f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "a.Update", "c.Update",
+                                                "a.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(ChangeDuringUpdateTest, OneDisabledAfterItsTurnMissesTheRestOfTheFrame) {
+    Recorder* a = recorders[0];
+    EXPECT_EQ(FrameWith(recorders[2], [a] { Destroy(a); }),
+              (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "b.LateUpdate", "c.LateUpdate",
+                                        "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(ChangeDuringUpdateTest, OneEnabledDuringUpdateRunsFromTheNextFrameInItsOldPlace) {
+    Recorder* a = recorders[0];
+    Recorder* c = recorders[2];
+    a->SetEnabled(false);
+    c->SetEnabled(false);
+    Take();
+    // c comes later in the order and a earlier: neither updates in this frame, whichever way round.
+    EXPECT_EQ(FrameWith(recorders[1], [a, c] {
+                  c->SetEnabled(true);
+                  a->SetEnabled(true);
+              }),
+              (std::vector<std::string>{"b.Update", "c.OnEnable", "a.OnEnable", "a.LateUpdate", "b.LateUpdate",
+                                        "c.LateUpdate"}));
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                "c.LateUpdate"}))
+        << "back in the order they were made, not the order they came back";
+}
+
+TEST_F(ChangeDuringUpdateTest, EnabledAndDisabledAgainWithinOneUpdateStaysOut) {
+    Recorder* c = recorders[2];
+    c->SetEnabled(false);
+    Take();
+    FrameWith(recorders[0], [c] {
+        c->SetEnabled(true);
+        c->SetEnabled(false);
+    });
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+// Only the hooks a type overrides are visited, including ones it inherits from a base of its own.
+struct OnlyLate : Component {
+    void LateUpdate() override {}
+};
+struct InheritsLate : OnlyLate {};
+static_assert(FramePhasesOf<Component>() == 0);
+static_assert(FramePhasesOf<Transform>() == 0);
+static_assert(FramePhasesOf<InheritsLate>() == static_cast<FramePhases>(FramePhase::LateUpdate));
+static_assert(FramePhasesOf<Recorder>() == 7);
+
+TEST_F(LifecycleTest, DestroysQueuedByOnDestroyEndInTheSameFrame) {
+    GameObject* keeper = GameObject::Create("3");
+    // Twice: the second time the end-of-frame queues hold their capacity from the first.
+    for (int round = 0; round < 2; ++round) {
+        auto* first = GameObject::Create("1")->AddComponent<Recorder>();
+        auto* second = GameObject::Create("2")->AddComponent<Recorder>();
+        auto* third = keeper->AddComponent<Recorder>();
+        first->onDestroy = [second] { Destroy(&second->gameObject()); };
+        second->onDestroy = [third] { Destroy(third); };
+        engine().Frame(0.001f);
+        Take();
+        Destroy(&first->gameObject());
+        engine().Frame(0.001f);
+        EXPECT_EQ(Take(), (std::vector<std::string>{"2.Update", "3.Update", "2.LateUpdate", "3.LateUpdate",
+                                                    "1.OnDisable", "1.OnDestroy", "2.OnDisable", "2.OnDestroy",
+                                                    "3.OnDisable", "3.OnDestroy"}));
+        EXPECT_EQ(keeper->GetComponent<Recorder>(), nullptr);
+    }
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {

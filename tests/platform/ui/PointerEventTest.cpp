@@ -2,6 +2,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace gy {
 namespace {
@@ -97,6 +98,46 @@ TEST_F(PointerEventTest, CanvasGroupAlphaMultipliesDrawnColours) {
     Frames(1);
     ASSERT_FALSE(canvas->drawList().vertices.empty());
     EXPECT_EQ(canvas->drawList().vertices[0].rgba >> 24u, 64u);
+}
+
+// Counts the drags that reach it, in a shared counter that outlives it.
+class DragCounter : public Component, public IDragHandler {
+public:
+    explicit DragCounter(int& drags) : drags_(drags) {}
+    void OnDrag(const PointerEventData&) override { ++drags_; }
+
+private:
+    int& drags_;
+};
+
+TEST_F(PointerEventTest, DragsReachTheHandlerOnlyWhileItIsEnabledAndAlive) {
+    int clicks = 0;
+    int drags = 0;
+    Button* button = MakeButton("Pad", &root(), clicks);
+    auto* counter = button->gameObject().AddComponent<DragCounter>(drags);
+    Frames(1);
+    Vec2 at = centre();
+    auto move = [&] {
+        at += Vec2{20, 0};
+        Input::InjectPointerMove(1, at);
+        Frames(1);
+    };
+    Input::InjectPointerDown(1, at);
+    Frames(1);
+    move();
+    EXPECT_EQ(drags, 1);
+    counter->SetEnabled(false);
+    move();
+    EXPECT_EQ(drags, 1) << "a disabled handler gets none";
+    counter->SetEnabled(true);
+    move();
+    EXPECT_EQ(drags, 2);
+    Destroy(counter);
+    Frames(1);
+    move();
+    EXPECT_EQ(drags, 2) << "a destroyed one is not called through what the press remembered";
+    Input::InjectPointerUp(1, at);
+    Frames(1);
 }
 
 }  // namespace
