@@ -46,7 +46,7 @@ Vec2 Joystick::Direction() const {
 }
 
 bool Joystick::IsCovered() const {
-    const UISystem* ui = Engine::Current().FindSystem<UISystem>();
+    UISystem* ui = Engine::Current().FindSystem<UISystem>();
     if (!ui) return false;
     // A screen-space canvas's world space is screen pixels.
     Vec3 corners[4];
