@@ -19,7 +19,8 @@ public:
 
     SignalConnection Add(Callback callback) {
         SignalConnection id = ++lastId_;
-        slots_.push_back({id, std::move(callback)});
+        // While raising, the slots must stay where they are: the running callback lives in one of them.
+        (raising_ > 0 ? joining_ : slots_).push_back({id, std::move(callback)});
         return id;
     }
     SignalConnection operator+=(Callback callback) { return Add(std::move(callback)); }
@@ -30,30 +31,32 @@ public:
         for (Slot& slot : slots_) {
             if (slot.id == id) slot.id = 0;
         }
+        for (Slot& slot : joining_) {
+            if (slot.id == id) slot.id = 0;
+        }
         if (raising_ == 0) Compact();
     }
     void operator-=(SignalConnection id) { Remove(id); }
 
     void Clear() {
         for (Slot& slot : slots_) slot.id = 0;
+        for (Slot& slot : joining_) slot.id = 0;
         if (raising_ == 0) Compact();
     }
 
-    bool HasSubscribers() const {
-        return std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.id != 0; });
-    }
+    bool HasSubscribers() const { return SubscriberCount() > 0; }
     int SubscriberCount() const {
-        return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.id != 0; }));
+        auto live = [](const Slot& s) { return s.id != 0; };
+        return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), live) +
+                                std::count_if(joining_.begin(), joining_.end(), live));
     }
 
     void Raise(Args... args) {
         ++raising_;
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (slots_[i].id == 0) continue;
-            // Copy: the callback may add subscribers and so move the vector under us.
-            Callback callback = slots_[i].callback;
-            callback(args...);
+            // Called in place, not copied, so a raise allocates nothing whatever the callback captures.
+            if (slots_[i].id != 0) slots_[i].callback(args...);
         }
         if (--raising_ == 0) Compact();
     }
@@ -67,9 +70,14 @@ private:
     void Compact() {
         slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.id == 0; }),
                      slots_.end());
+        for (Slot& slot : joining_) {
+            if (slot.id != 0) slots_.push_back(std::move(slot));
+        }
+        joining_.clear();
     }
 
     std::vector<Slot> slots_;
+    std::vector<Slot> joining_;  // subscribed during a raise; they join when it ends
     SignalConnection lastId_ = 0;
     int raising_ = 0;
 };
