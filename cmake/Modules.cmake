@@ -5,8 +5,7 @@ function(gearyard_warnings target)
 endfunction()
 
 if(GEARYARD_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
 endif()
 
 # gearyard_test(NAME folder DEPS targets...) — one GoogleTest program from every .cpp in a folder.
