@@ -5,8 +5,7 @@ function(gearyard_warnings target)
 endfunction()
 
 if(GEARYARD_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
 endif()
 
 # The .cpp files of a folder and its sub-folders, less the sub-folders named in `excluded` (paths relative to

@@ -4,7 +4,7 @@
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
 #include "progression/ConveyorBeltUtilities.h"
-#include "sales/IAreaUpgradePrompt.h"
+#include "progression/IAreaUpgradePrompt.h"
 
 namespace gy {
 

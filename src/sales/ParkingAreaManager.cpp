@@ -1,7 +1,7 @@
 #include "sales/ParkingAreaManager.h"
 
+#include "progression/IAreaUpgradePrompt.h"
 #include "progression/ParkingAreaUtilities.h"
-#include "sales/IAreaUpgradePrompt.h"
 #include "sales/ParkingArea.h"
 
 namespace gy {

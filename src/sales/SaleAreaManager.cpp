@@ -2,8 +2,8 @@
 
 #include "platform/scene/Transform.h"
 #include "production/DropZone.h"
+#include "progression/IAreaUpgradePrompt.h"
 #include "progression/SaleAreaUtilities.h"
-#include "sales/IAreaUpgradePrompt.h"
 #include "sales/SaleArea.h"
 #include "sales/SaleMan.h"
 

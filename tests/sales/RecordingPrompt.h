@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sales/IAreaUpgradePrompt.h"
+#include "progression/IAreaUpgradePrompt.h"
 
 namespace gy::test {
 

@@ -5,7 +5,7 @@
 namespace gy {
 
 // The upgrade panel a station opens while the player stands at its upgrade point: it is told which thing
-// (by its saved id) and which area level it prices, then shown. The parking and showroom managers hold one.
+// (by its saved id) and which area level it prices, then shown. The line, parking and showroom managers hold one.
 class IAreaUpgradePrompt {
 public:
     virtual ~IAreaUpgradePrompt() = default;
