@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Singleton.h"
-#include "sales/AreaRegistry.h"
+#include "progression/AreaRegistry.h"
 
 namespace gy {
 
