@@ -5,6 +5,7 @@
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
@@ -61,6 +62,7 @@ void Forklift::StartWorking(CargoType modelType) {
 void Forklift::SetDestination(Vec3 destination) {
     lastTargetDestination = destination;
     hasReachedLastDestination = false;
+    stalledSeconds_ = 0.0f;
     arrivalPoint_ = destination;
     unsigned int polygon = 0;
     Vec3 onMesh;
@@ -93,9 +95,11 @@ Routine Forklift::StartTaskAsync() {
 }
 
 void Forklift::Update() {
-    if (!hasReachedLastDestination && GroundDistance(transform().position(), arrivalPoint_) < kArrivalDistance) {
-        hasReachedLastDestination = true;
-    }
+    if (hasReachedLastDestination) return;
+    const float distance = GroundDistance(transform().position(), arrivalPoint_);
+    const bool stalledNear = distance < kCrowdedArrivalDistance && agent && agent->velocity().magnitude() < kStalledSpeed;
+    stalledSeconds_ = stalledNear ? stalledSeconds_ + Time::deltaTime() : 0.0f;
+    if (distance < kArrivalDistance || stalledSeconds_ >= kStallSeconds) hasReachedLastDestination = true;
 }
 
 void Forklift::OnTriggerEnter(Collider& other) {
