@@ -46,9 +46,10 @@ constexpr const char* kSaleTemplate = "SaleNPCSlave";
 constexpr int kProductionStackLimit = 6;
 constexpr int kSaleStackLimit = 1;
 constexpr float kStackSpacing = 0.65f;
-constexpr float kTouchRadius = 0.7f;
-constexpr float kAgentRadius = 0.5f;
+constexpr float kTouchRadius = 0.9f;
+constexpr float kAgentRadius = 0.6f;
 constexpr float kStationSide = 2.5f;
+constexpr float kModelScale = 1.35f;  // the forklift is modelled a metre long; this reads at phone size
 constexpr Vec3 kDisplayForkliftOffset{0.0f, 0.0f, 2.2f};  // behind the pad, seen over it from the camera
 constexpr Vec3 kLoadingAreaSize{2.4f, 1.0f, 2.4f};
 constexpr int kSalePickupPoints = 3;
@@ -100,7 +101,8 @@ GameObject* BuildForkliftModel(Transform& parent, const ForkliftLook& look, Carg
         Part("Upright", m, cube, {x * 0.7f, 0.75f, 0.5f}, {0.08f, 1.1f, 0.08f}, look.steel);
         Part("Fork", m, cube, {x * 0.5f, 0.12f, 0.82f}, {0.1f, 0.05f, 0.62f}, look.steel);
     }
-    Part("Roof", m, cube, {0.0f, 1.27f, -0.12f}, {0.78f, 0.06f, 0.78f}, look.frame);
+    // Painted too: seen from the camera above, the roof is what tells a worker's colour.
+    Part("Roof", m, cube, {0.0f, 1.27f, -0.12f}, {0.78f, 0.06f, 0.78f}, look.paint[static_cast<std::size_t>(type)]);
     Part("Crossbar", m, cube, {0.0f, 1.2f, 0.5f}, {0.5f, 0.08f, 0.08f}, look.steel);
     const Quat sideways = Quat::Euler(0.0f, 0.0f, 90.0f);
     for (float x : {-0.4f, 0.4f}) {
@@ -139,11 +141,12 @@ GameObject* BuildWorker(const char* name, Transform* parent, const ForkliftLook&
 
     auto* worker = root->AddComponent<TWorker>();
     GameObject* models = GameObject::Create("Models", &root->transform());
+    models->transform().SetLocalScale(Vec3::one() * kModelScale);
     for (int i = 0; i < kCargoTypeCount; ++i) {
         worker->forkliftModels.push_back(BuildForkliftModel(models->transform(), look, static_cast<CargoType>(i)));
     }
     GameObject* forks = GameObject::Create("Load", &root->transform());
-    forks->transform().SetLocalPosition({0.0f, 0.45f, 0.85f});
+    forks->transform().SetLocalPosition({0.0f, 0.5f, 1.15f});
     auto* stack = forks->AddComponent<ResourceContainer>();
     stack->maxLimit = stackLimit;
     stack->distance = kStackSpacing;
@@ -220,6 +223,7 @@ void BuildStation(WorkerFactory& factory, CargoType type, const char* label) {
     const ForkliftLook displayLook;
     GameObject* display = GameObject::Create("Display forklift", &station);
     display->transform().SetLocalPosition(kDisplayForkliftOffset);
+    display->transform().SetLocalScale(Vec3::one() * kModelScale);
     BuildForkliftModel(display->transform(), displayLook, type);
     GameObject* trail = GameObject::Create("Trail", &display->transform());
     Dust(*trail, 0, 20.0f, true);

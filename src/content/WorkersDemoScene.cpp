@@ -33,11 +33,11 @@ constexpr int kAreaLevel = 1;
 constexpr const char* kForkliftsId = "DemoForklifts";
 constexpr const char* kSellersId = "DemoSellers";
 constexpr Vec3 kPlayerStart{13.0f, 0.0f, -18.0f};  // in a corner, out of every worker's way
-constexpr Vec3 kContainerAt{-9.0f, 0.0f, -14.0f};
-constexpr Vec3 kLineAt{-10.0f, 0.0f, -2.0f};
-constexpr Vec3 kParkingAt{10.0f, 0.0f, -8.0f};
-constexpr Vec3 kShowroomAt{2.0f, 0.0f, 12.0f};
-constexpr Vec3 kForkliftStation{-14.0f, 0.0f, -7.0f};
+constexpr Vec3 kContainerAt{-5.0f, 0.0f, -16.0f};
+constexpr Vec3 kLineAt{-7.0f, 0.0f, -2.0f};
+constexpr Vec3 kParkingAt{9.5f, 0.0f, -8.0f};
+constexpr Vec3 kShowroomAt{0.0f, 0.0f, 8.0f};
+constexpr Vec3 kForkliftStation{-13.0f, 0.0f, -8.0f};
 constexpr Vec3 kSellerStation{14.5f, 0.0f, -1.0f};
 
 void BuildPools() {
@@ -49,8 +49,8 @@ void BuildPools() {
 // High over the area, so one view shows the forklifts' whole round.
 void BuildOverviewCamera() {
     GameObject* rig = GameObject::Create("Overview camera");
-    rig->transform().SetPosition({0.0f, 34.0f, -26.0f});
-    rig->transform().LookAt({0.0f, 0.0f, -3.0f});
+    rig->transform().SetPosition({0.0f, 40.0f, -30.0f});
+    rig->transform().LookAt({0.0f, 0.0f, -2.0f});
     auto* camera = rig->AddComponent<VirtualCamera>();
     camera->fieldOfView = 55.0f;
     camera->priority = 100;
@@ -84,7 +84,7 @@ void BuildWorkersDemo(Scene&) {
         BuildProductionLine(*lines, nullptr, kLineAt, CargoType::BLUE, kAreaLevel, "DemoLine", parking, showroom);
 
     // The forklifts load behind the container, on the factory side.
-    const ProductionWorkerSite site{kForkliftStation, {{-12.0f, 0.0f, -10.0f}, {-9.0f, 0.0f, -10.0f}, {-6.0f, 0.0f, -10.0f}}, {}};
+    const ProductionWorkerSite site{kForkliftStation, {{-8.0f, 0.0f, -12.0f}, {-5.0f, 0.0f, -12.0f}, {-2.0f, 0.0f, -12.0f}}, {}};
     BuildNPCFactory(nullptr, *line.factory, site, kAreaLevel, kForkliftsId);
     BuildSaleNPCFactory(nullptr, *parking, *showroom, kSellerStation, kAreaLevel, kSellersId);
     BuildWorkerNavFloor(kFloorWidth, kFloorLength);

@@ -95,6 +95,7 @@ protected:
 private:
     void Build() {
         BuildHud();
+        world_kit::BuildCameraAndLight(Color::Hex(0x8CC8E8));
         world_kit::BuildWalledFloor(24.0f, 24.0f);
         GameObject::Create("ObjectSpawner")->AddComponent<ObjectSpawner>()->Pools.push_back({"ResourceItem", "ResourceItem"});
         auto* particles = GameObject::Create("ParticlePooler")->AddComponent<ParticlePooler>();
