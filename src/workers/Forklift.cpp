@@ -4,6 +4,7 @@
 
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
+#include "platform/core/Mathf.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
@@ -63,6 +64,7 @@ void Forklift::SetDestination(Vec3 destination) {
     lastTargetDestination = destination;
     hasReachedLastDestination = false;
     stalledSeconds_ = 0.0f;
+    closestDistance_ = Mathf::Infinity;
     arrivalPoint_ = destination;
     unsigned int polygon = 0;
     Vec3 onMesh;
@@ -97,9 +99,14 @@ Routine Forklift::StartTaskAsync() {
 void Forklift::Update() {
     if (hasReachedLastDestination) return;
     const float distance = GroundDistance(transform().position(), arrivalPoint_);
-    const bool stalledNear = distance < kCrowdedArrivalDistance && agent && agent->velocity().magnitude() < kStalledSpeed;
-    stalledSeconds_ = stalledNear ? stalledSeconds_ + Time::deltaTime() : 0.0f;
-    if (distance < kArrivalDistance || stalledSeconds_ >= kStallSeconds) hasReachedLastDestination = true;
+    if (distance < closestDistance_ - kProgressStep) {
+        closestDistance_ = distance;
+        stalledSeconds_ = 0.0f;
+    } else {
+        stalledSeconds_ += Time::deltaTime();
+    }
+    const float enough = distance < kCrowdedArrivalDistance ? kStallSeconds : kGiveUpSeconds;
+    if (distance < kArrivalDistance || stalledSeconds_ >= enough) hasReachedLastDestination = true;
 }
 
 void Forklift::OnTriggerEnter(Collider& other) {

@@ -27,11 +27,14 @@ class Forklift : public Component, public ICollectorAgent {
 public:
     static constexpr float kArrivalDistance = 0.11f;
     // Workers sent to one spot (a drop zone's centre) jam round it, each held off by the others. One that
-    // has stood still this near its spot for kStallSeconds has arrived as well as it can: it is inside the
-    // zone, and leaving makes room for the next.
-    static constexpr float kCrowdedArrivalDistance = 1.0f;
-    static constexpr float kStalledSpeed = 0.1f;
+    // has got no closer than kProgressStep for kStallSeconds while this near its spot has arrived as well
+    // as it can: it stands in the zone, and leaving makes room for the next.
+    static constexpr float kCrowdedArrivalDistance = 1.5f;
+    static constexpr float kProgressStep = 0.25f;
     static constexpr float kStallSeconds = 0.3f;
+    // Held off this long anywhere (a crowd round the spot, the player's vehicle parked in the way), a
+    // worker turns back as if it had arrived: a load it could not bring stays aboard for the next trip.
+    static constexpr float kGiveUpSeconds = 3.0f;
     // The wait at each end drifts by up to this much from trip to trip, so workers fall out of step.
     static constexpr float kWaitJitter = 0.05f;
     static constexpr float kGrowDuration = 0.3f;
@@ -98,6 +101,7 @@ private:
     void SetRenderersEnabled(bool enabled);
 
     Vec3 arrivalPoint_;  // where on the mesh the last destination is reached
+    float closestDistance_ = 0.0f;  // since the last progress
     float stalledSeconds_ = 0.0f;
     int hiddenAreasTouching_ = 0;
     SignalConnection arrivalConnection_ = 0;
