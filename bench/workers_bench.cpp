@@ -1,7 +1,8 @@
 // Thirty workers on one floor in full swing: five forklift factories feeding a line and five sale worker
-// factories emptying its parking, every factory hired to its last count stage. Prints the cost of a frame
-// and the heap allocations a steady frame makes (the goal for both: as small as the factory's own frame
-// allows, and no allocation in a steady frame), and the trips the workers finished while timed.
+// factories emptying its parking, every factory hired to its last count stage. Prints the cost of a frame,
+// the heap allocations a frame makes and the trips the workers finished while timed. The workers' own trips
+// allocate nothing; what is counted is the boxes they load being made anew from the template, because the
+// showroom destroys every car it sells, so the item pool never stops growing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
