@@ -9,6 +9,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "support/EngineTest.h"
+#include "production/DropZone.h"
+#include "sales/ParkingArea.h"
+#include "sales/SaleArea.h"
 #include "workers/Forklift.h"
 #include "workers/NPCFactory.h"
 #include "workers/SaleNPCFactory.h"
@@ -19,7 +22,7 @@ namespace {
 // The demo area with every worker hired, left alone for a few game minutes: each one keeps finishing trips.
 class WorkerSoakTest : public EngineTest {};
 
-TEST_F(WorkerSoakTest, EveryWorkerOfAFullAreaCompletesATripAtLeastEveryTwoMinutes) {
+TEST_F(WorkerSoakTest, EveryWorkerOfAFullAreaCompletesATripAtLeastEveryTwoMinutesAndTheAreaSellsWithNoPlayer) {
     constexpr float kLongestGap = 120.0f;
     constexpr float kSoak = 300.0f;
     RegisterGame(engine());
@@ -44,7 +47,13 @@ TEST_F(WorkerSoakTest, EveryWorkerOfAFullAreaCompletesATripAtLeastEveryTwoMinute
             ++trips[worker];
         });
     }
+    int parked = 0;
+    int delivered = 0;
+    engine().FindFirstObjectOfType<ParkingArea>()->OnCarParked.Add([&](ResourceItem*) { ++parked; });
+    engine().FindFirstObjectOfType<SaleArea>()->dropZone->OnItemCollected.Add([&](ResourceItem*) { ++delivered; });
     Advance(kSoak);
+    EXPECT_GT(parked, 20) << "forklifts alone keep the line making cars";
+    EXPECT_GT(delivered, 20) << "and sale workers alone carry them to the showroom";
     for (const Forklift* worker : workers) {
         SCOPED_TRACE(worker->gameObject().name());
         EXPECT_GE(trips[worker], 4);
