@@ -7,6 +7,7 @@
 #include "content/ItemTemplates.h"
 #include "content/MoneyTemplateBuilder.h"
 #include "content/UnlockDemoScene.h"
+#include "content/WorkersDemoScene.h"
 #include "content/YardScene.h"
 #include "frame/GameSettings.h"
 #include "platform/scene/Engine.h"
@@ -20,6 +21,7 @@ void RegisterGame(Engine& engine) {
     MoneyTemplates::Register(engine.templates());
     RegisterYardScenes(engine.sceneManager());
     RegisterUnlockDemoScene(engine.sceneManager());
+    RegisterWorkersDemoScene(engine.sceneManager());
 }
 
 std::string FirstSceneName() {

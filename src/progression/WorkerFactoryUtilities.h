@@ -6,6 +6,7 @@
 #include "progression/FactoryStage.h"
 #include "progression/PriceRow.h"
 #include "progression/SavedPerId.h"
+#include "progression/StageIndex.h"
 
 namespace gy {
 
@@ -19,6 +20,11 @@ public:
     static void SetNPCSlaveSpeedStage(std::string_view id, FactoryStage value) { kSpeedStage.Set(id, value); }
     static FactoryStage GetNPCSlaveCountStage(std::string_view id) { return kCountStage.Get(id); }
     static void SetNPCSlaveCountStage(std::string_view id, FactoryStage value) { kCountStage.Set(id, value); }
+
+    // The stage effects, read at the moment of use (remote configuration may have changed them).
+    static float GetAgentSpeed(FactoryStage stage) { return Data::agentSpeed[StageIndex(stage)]; }
+    static float GetLoadedSpeedMultiplier() { return Data::agentLoadedSpeedMultiplier; }
+    static int GetAgentCount(FactoryStage stage) { return Data::agentCount[StageIndex(stage)]; }
 
     static PriceRow& GetSpeedValue(int level) {
         return AreaLevel::Pick(level, Data::SpeedUpgradeValuesLevel1, Data::SpeedUpgradeValuesLevel2,
