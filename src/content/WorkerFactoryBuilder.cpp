@@ -21,7 +21,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "production/ConveyorMachineFactory.h"
-#include "sales/IAreaUpgradePrompt.h"
+#include "progression/IAreaUpgradePrompt.h"
 #include "sales/ParkPoint.h"
 #include "sales/ParkingArea.h"
 #include "sales/SaleArea.h"

@@ -1,7 +1,7 @@
 #include "workers/NPCManager.h"
 
 #include "progression/NPCSlaveUtilities.h"
-#include "sales/IAreaUpgradePrompt.h"
+#include "progression/IAreaUpgradePrompt.h"
 #include "workers/NPCFactory.h"
 #include "workers/WorkerRegistry.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/Vec3.h"
 #include "platform/scene/Singleton.h"
-#include "sales/AreaRegistry.h"
+#include "progression/AreaRegistry.h"
 
 namespace gy {
 

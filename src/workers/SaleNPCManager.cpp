@@ -1,7 +1,7 @@
 #include "workers/SaleNPCManager.h"
 
 #include "progression/SaleNPCSlaveUtilities.h"
-#include "sales/IAreaUpgradePrompt.h"
+#include "progression/IAreaUpgradePrompt.h"
 #include "sales/SaleArea.h"
 #include "workers/SaleNPCFactory.h"
 #include "workers/WorkerRegistry.h"

@@ -6,7 +6,7 @@
 #include "carrying/CargoType.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Singleton.h"
-#include "sales/AreaRegistry.h"
+#include "progression/AreaRegistry.h"
 
 namespace gy {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Vec3.h"
-#include "sales/AreaRegistry.h"
+#include "progression/AreaRegistry.h"
 
 namespace gy {
 
