@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "carrying/CargoType.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -28,6 +30,8 @@ public:
     // Empty for the first area; the pad destroys itself once its area unlocks.
     Ref<UnlockableTrigger> unlockTrigger;
     bool behindUnlockZone = false;
+    std::string unlockId;   // its registry id, which names its saved progression
+    int unlockLevelId = 0;  // the price level of its pad
 
     // Open from the start, restored as unlocked, or paid off while playing.
     bool IsOpen() const;

@@ -65,6 +65,8 @@ FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManag
         UnlockableAreaAndTrigger* zone = BuildUnlockZone(unlocks, area, placement, unlockLevelId, ids.unlock);
         built->unlockTrigger = zone->unlockableTrigger;
         built->behindUnlockZone = true;
+        built->unlockId = ids.unlock;
+        built->unlockLevelId = unlockLevelId;
     }
     return built;
 }
