@@ -225,10 +225,12 @@ TEST_F(FactorySceneTest, NoTwoFloorLabelsOverlap) {
     std::vector<Flat> labels;
     for (const Text* text : texts) {
         // A pad's label plate, or the caption and price of an unlock pad.
-        const Transform* rect = text->transform().parent();
-        const bool padLabel = rect && rect->gameObject().name() == "Label";
-        const bool unlockText = rect && (rect->gameObject().name() == "Caption" || rect->gameObject().name() == "Price");
-        if (!padLabel && !unlockText) rect = nullptr;
+        const Transform* own = &text->transform();
+        const Transform* plate = own->parent();
+        const std::string& name = own->gameObject().name();
+        const Transform* rect = plate && plate->gameObject().name() == "Label" ? plate
+                                : name == "Caption" || name == "Price"        ? own
+                                                                              : nullptr;
         if (!rect || text->text.empty() || !rect->gameObject().activeInHierarchy()) continue;
         Vec3 c[4];
         static_cast<const RectTransform*>(rect)->GetWorldCorners(c);
