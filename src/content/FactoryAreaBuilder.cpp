@@ -20,8 +20,8 @@ namespace {
 // In the area's own space: x across the factory, z from its front edge. Every station sits east of the
 // aisle along the west wall, and no two stations share a row, so each is reached from the aisle straight
 // across.
-constexpr Vec3 kUnlockPadAt{-8.0f, 0.0f, 1.5f};
-constexpr float kLockedFrom = 3.5f;  // the walled-off part starts behind the pad
+constexpr Vec3 kUnlockPadAt{-8.0f, 0.0f, 1.2f};
+constexpr float kLockedFrom = 4.6f;  // the walled-off part starts behind the pad and its caption
 constexpr Vec3 kParkingAt{10.0f, 0.0f, 9.0f};  // beside the line's exit, its expand pads in front (-z)
 constexpr Vec3 kLineAt{-10.0f, 0.0f, 15.0f};   // the first belt node; the drop zone stands before it
 constexpr Vec3 kShowroomAt{8.0f, 0.0f, 26.0f};  // its drop zone faces the parking, straight ahead
