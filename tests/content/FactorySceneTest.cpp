@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "frame/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -259,6 +261,18 @@ TEST_F(FactorySceneTest, TheContainerStocksTheColoursOfOpenAreasAndMoreWhenOneUn
     EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 40, 0, 0, 0}));
     EXPECT_TRUE(Areas()[1]->IsOpen());
     EXPECT_EQ(Areas()[2]->PendingTrigger()->levelId, 2) << "the next pad waits for its payments";
+}
+
+// Whichever camera has the view (the player's, an area's while paying, the overview), the top of the picture
+// is still floor: a view tilted up far enough to show the sky would show more sky than ground.
+TEST_F(FactorySceneTest, NoCameraLooksUpAtTheSky) {
+    std::vector<VirtualCamera*> cameras;
+    engine().FindObjectsOfType(cameras, true);
+    ASSERT_GE(cameras.size(), 6u) << "the player's, four areas' and the overview";
+    for (const VirtualCamera* camera : cameras) {
+        const float below = std::asin(-camera->transform().forward().y) * 180.0f / 3.14159265f;
+        EXPECT_GT(below - camera->fieldOfView * 0.5f, 5.0f) << camera->gameObject().name();
+    }
 }
 
 TEST_F(FactoryWithSecondAreaOpenTest, ASavedUnlockOpensTheAreaWithItsBoxesAndNoPad) {
