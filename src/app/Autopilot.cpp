@@ -29,12 +29,12 @@ namespace gy {
 
 namespace {
 
-constexpr int kFinger = 7;                  // a pointer id no real finger uses
-constexpr float kFingerReach = 120.0f;      // pixels from where the finger went down; past the handle's range
-constexpr float kArriveDistance = 0.7f;     // inside a 4 × 4 zone, near enough its middle
-constexpr float kStuckAfter = 1.0f;         // seconds without getting closer
+constexpr int kFinger = 7;               // a pointer id no real finger uses
+constexpr float kFingerReach = 120.0f;   // pixels from where the finger went down; past the handle's range
+constexpr float kArriveDistance = 0.7f;  // inside a 4 × 4 zone, near enough its middle
+constexpr float kStuckAfter = 1.0f;      // seconds without getting closer
 constexpr float kDetourDuration = 0.8f;
-constexpr float kGiveUpStanding = 8.0f;     // a zone that takes nothing for this long is left for a while
+constexpr float kGiveUpStanding = 8.0f;  // a zone that takes nothing for this long is left for a while
 constexpr float kRetryAfter = 10.0f;
 constexpr std::size_t kLowOnBoxes = 6;  // boxes left in a line's zone before the bot fetches more
 constexpr float kSameZone = 1.0f;
@@ -44,7 +44,9 @@ constexpr float kLineClearanceX = 1.5f;
 constexpr float kLineClearanceZ = 1.8f;
 constexpr float kBeltOverhang = 0.5f;
 
-Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
 // Whether the segment a → b on the ground passes through the rectangle [lo, hi] (x and z).
 bool Crosses(Vec3 a, Vec3 b, Vec2 lo, Vec2 hi) {
@@ -73,7 +75,8 @@ bool LineBlocks(const FactoryArea& area, Vec3 from, Vec3 to) {
     if (!area.line) return false;
     const Vec3 entry = area.line->transform().position();
     const Vec2 lo{entry.x - kBeltOverhang - kLineClearanceX, entry.z - kLineClearanceZ};
-    const Vec2 hi{entry.x + ProductionLine::kLength + kBeltOverhang + kLineClearanceX, entry.z + kLineClearanceZ};
+    const Vec2 hi{entry.x + ProductionLine::kLength + kBeltOverhang + kLineClearanceX,
+                  entry.z + kLineClearanceZ};
     return Crosses(from, to, lo, hi);
 }
 
@@ -84,13 +87,17 @@ void Autopilot::Start() {
     stack_ = Player::IdleStack();
     container_ = RunnerContainer::Instance();
     Engine::Current().FindObjectsOfType(areas_, true);
-    std::sort(areas_.begin(), areas_.end(), [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
+    std::sort(areas_.begin(), areas_.end(),
+              [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
     // Every pile the scene will ever show comes from the pools made at start.
     Engine::Current().FindObjectsOfType<WorldMoney>(piles_, true);
-    fingerOrigin_ = {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.22f};
+    fingerOrigin_ = {static_cast<float>(Screen::width()) * 0.5f,
+                     static_cast<float>(Screen::height()) * 0.22f};
 }
 
-void Autopilot::OnDisable() { Release(); }
+void Autopilot::OnDisable() {
+    Release();
+}
 
 const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
     const WorldMoney* nearest = nullptr;
@@ -123,7 +130,8 @@ Autopilot::Load Autopilot::CountLoad() const {
 }
 
 bool Autopilot::Blocked(Errand errand, Vec3 at) const {
-    return errand == blocked_ && Time::time() < blockedUntil_ && Vec3::Distance(Flat(at), Flat(blockedAt_)) < kSameZone;
+    return errand == blocked_ && Time::time() < blockedUntil_ &&
+           Vec3::Distance(Flat(at), Flat(blockedAt_)) < kSameZone;
 }
 
 UnlockableTrigger* Autopilot::NextUnlock() const {
@@ -134,7 +142,8 @@ UnlockableTrigger* Autopilot::NextUnlock() const {
     return nullptr;
 }
 
-const Transform* Autopilot::NearestZone(const int (&wanted)[kCargoTypeCount], bool showrooms, Errand errand) const {
+const Transform* Autopilot::NearestZone(const int (&wanted)[kCargoTypeCount], bool showrooms,
+                                        Errand errand) const {
     const Vec3 here = Flat(player_->transform().position());
     const Transform* nearest = nullptr;
     float best = 0.0f;
@@ -186,8 +195,10 @@ Autopilot::Goal Autopilot::ChooseGoal() {
         }
     }
     // Errands that fill the stack go on until it is full or their source runs dry.
-    if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes, boxPad)) return takeBoxes;
-    if (errand_ == Errand::PickCars && parkedCar && load.totalBoxes == 0) return {Errand::PickCars, parkedCar->position(), false};
+    if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes, boxPad))
+        return takeBoxes;
+    if (errand_ == Errand::PickCars && parkedCar && load.totalBoxes == 0)
+        return {Errand::PickCars, parkedCar->position(), false};
     if (load.totalBoxes > 0) {
         if (const Transform* zone = NearestZone(load.boxes, false, Errand::UnloadBoxes)) {
             return {Errand::UnloadBoxes, zone->position(), true};
@@ -200,9 +211,11 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     }
     // Keeping the lines fed comes first; cars and money wait for a moment when a zone is running low.
     const bool lineNeedsBoxes = std::any_of(areas_.begin(), areas_.end(), [](const FactoryArea* area) {
-        return area->IsOpen() && area->line && area->line->Zone() && area->line->Zone()->resourceItems.size() < kLowOnBoxes;
+        return area->IsOpen() && area->line && area->line->Zone() &&
+               area->line->Zone()->resourceItems.size() < kLowOnBoxes;
     });
-    const bool canTakeBoxes = containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes, boxPad);
+    const bool canTakeBoxes =
+        containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes, boxPad);
     if (canTakeBoxes && lineNeedsBoxes) return takeBoxes;
     if (const WorldMoney* pile = collectMoney ? NearestPile(here) : nullptr) {
         return {Errand::CollectMoney, pile->transform().position(), false};
@@ -225,8 +238,9 @@ void Autopilot::Update() {
 }
 
 Vec3 Autopilot::Waypoint(Vec3 here, Vec3 target) const {
-    const bool blocked = std::any_of(areas_.begin(), areas_.end(),
-                                     [&](const FactoryArea* area) { return LineBlocks(*area, here, target); });
+    const bool blocked = std::any_of(areas_.begin(), areas_.end(), [&](const FactoryArea* area) {
+        return LineBlocks(*area, here, target);
+    });
     if (!blocked) return target;
     // Out to the aisle along the wall, along it to the target's row, then straight across.
     if (std::fabs(here.x - FactoryArea::kAisleX) > kOnAisle) return {FactoryArea::kAisleX, 0.0f, here.z};
@@ -260,7 +274,8 @@ void Autopilot::DriveTo(const Goal& goal) {
         stuckTime_ += Time::deltaTime();
     }
     if (stuckTime_ > kStuckAfter) {
-        // Lift the finger too: a press that something else took (the tap that starts the level) steers nothing.
+        // Lift the finger too: a press that something else took (the tap that starts the level) steers
+        // nothing.
         Release();
         stuckTime_ = 0.0f;
         bestDistance_ = distance;
@@ -290,7 +305,8 @@ void Autopilot::WatchStanding(const Goal& goal) {
         bestDistance_ = 1e9f;
         return;
     }
-    if (errand_ != Errand::Wait && errand_ != Errand::Unlock && Time::time() - standingSince_ > kGiveUpStanding) {
+    if (errand_ != Errand::Wait && errand_ != Errand::Unlock &&
+        Time::time() - standingSince_ > kGiveUpStanding) {
         blocked_ = errand_;
         blockedAt_ = goal.position;
         blockedUntil_ = Time::time() + kRetryAfter;

@@ -54,7 +54,8 @@ void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally) {
 nlohmann::json AreasReport() {
     std::vector<FactoryArea*> areas;
     Engine::Current().FindObjectsOfType(areas, true);
-    std::sort(areas.begin(), areas.end(), [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
+    std::sort(areas.begin(), areas.end(),
+              [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
     nlohmann::json entries = nlohmann::json::array();
     for (const FactoryArea* area : areas) {
         if (!area->behindUnlockZone) continue;

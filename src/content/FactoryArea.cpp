@@ -13,6 +13,8 @@ UnlockableTrigger* FactoryArea::PendingTrigger() const {
     return trigger;
 }
 
-bool FactoryArea::IsOpen() const { return PendingTrigger() == nullptr; }
+bool FactoryArea::IsOpen() const {
+    return PendingTrigger() == nullptr;
+}
 
 }  // namespace gy

@@ -8,8 +8,8 @@
 #include "content/UnlockZoneBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "production/ConveyorMachineFactory.h"
-#include "sales/SaleArea.h"
 #include "progression/areas/UnlockableAreaAndTrigger.h"
+#include "sales/SaleArea.h"
 
 namespace gy {
 
@@ -21,9 +21,9 @@ namespace {
 // aisle along the west wall, and no two stations share a row, so each is reached from the aisle straight
 // across.
 constexpr Vec3 kUnlockPadAt{-8.0f, 0.0f, 1.2f};
-constexpr float kLockedFrom = 4.6f;  // the walled-off part starts behind the pad and its caption
-constexpr Vec3 kParkingAt{10.0f, 0.0f, 9.0f};  // beside the line's exit, its expand pads in front (-z)
-constexpr Vec3 kLineAt{-10.0f, 0.0f, 15.0f};   // the first belt node; the drop zone stands before it
+constexpr float kLockedFrom = 4.6f;             // the walled-off part starts behind the pad and its caption
+constexpr Vec3 kParkingAt{10.0f, 0.0f, 9.0f};   // beside the line's exit, its expand pads in front (-z)
+constexpr Vec3 kLineAt{-10.0f, 0.0f, 15.0f};    // the first belt node; the drop zone stands before it
 constexpr Vec3 kShowroomAt{8.0f, 0.0f, 26.0f};  // its drop zone faces the parking, straight ahead
 // Room for the workers' factories: the production one beside the line's drop zone, the sale one beside the
 // parking. Marked on the floor until the workers move in.
@@ -52,16 +52,16 @@ FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManag
 
     built->parking = BuildParkingArea(&area, origin + kParkingAt, ids.parking, levelId);
     built->showroom = BuildShowroom(&area, origin + kShowroomAt, type, levelId, ids.showroom);
-    built->line =
-        BuildProductionLine(lines, &area, origin + kLineAt, type, levelId, ids.line, built->parking, built->showroom)
-            .factory;
+    built->line = BuildProductionLine(lines, &area, origin + kLineAt, type, levelId, ids.line, built->parking,
+                                      built->showroom)
+                      .factory;
     MarkWorkerSpot(area, "Production worker factory spot", kProductionWorkersAt);
     MarkWorkerSpot(area, "Sale worker factory spot", kSaleWorkersAt);
 
     if (!ids.unlock.empty()) {
         const float lockedDepth = kDepth - kLockedFrom;
-        const UnlockZonePlacement placement{kUnlockPadAt, {0.0f, 0.0f, kLockedFrom + lockedDepth * 0.5f},
-                                            {kWidth, lockedDepth}};
+        const UnlockZonePlacement placement{
+            kUnlockPadAt, {0.0f, 0.0f, kLockedFrom + lockedDepth * 0.5f}, {kWidth, lockedDepth}};
         UnlockableAreaAndTrigger* zone = BuildUnlockZone(unlocks, area, placement, unlockLevelId, ids.unlock);
         built->unlockTrigger = zone->unlockableTrigger;
         built->behindUnlockZone = true;

@@ -30,7 +30,8 @@ namespace {
 using factory_area::kDepth;
 using factory_area::kWidth;
 
-constexpr float kFrontYard = 10.0f;  // before the first area: the runner container and where the player starts
+constexpr float kFrontYard =
+    10.0f;  // before the first area: the runner container and where the player starts
 constexpr float kFloorLength = kFrontYard + kDepth * kCargoTypeCount;
 constexpr Vec3 kFloorCentre{0.0f, 0.0f, (kDepth * kCargoTypeCount - kFrontYard) * 0.5f};
 constexpr Vec3 kPlayerStart{-3.0f, 0.0f, 2.0f};  // between the container's pads and the first area's stations
@@ -68,7 +69,8 @@ void BuildAreas(FactoryStock& stock) {
         const FactoryAreaIds ids{"Line" + number, "Parking" + number, "Showroom" + number,
                                  i == 0 ? std::string{} : "Area" + number};
         const Vec3 origin{0.0f, 0.0f, kDepth * static_cast<float>(i)};
-        stock.areas.push_back(BuildFactoryArea(*lines, *unlocks, static_cast<CargoType>(i), i + 1, origin, ids, i));
+        stock.areas.push_back(
+            BuildFactoryArea(*lines, *unlocks, static_cast<CargoType>(i), i + 1, origin, ids, i));
     }
 }
 

@@ -14,7 +14,8 @@ void FactoryStock::Start() {
         if (area->IsOpen()) {
             Store(type);
         } else {
-            unlocks_[i].Connect(area->PendingTrigger(), &UnlockableTrigger::OnUnlocked, [this, type] { Store(type); });
+            unlocks_[i].Connect(area->PendingTrigger(), &UnlockableTrigger::OnUnlocked,
+                                [this, type] { Store(type); });
         }
     }
 }
