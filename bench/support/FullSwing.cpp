@@ -1,7 +1,6 @@
 #include "support/FullSwing.h"
 
-#include "app/Autopilot.h"
-
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -15,15 +14,20 @@
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
 #include "carrying/ResourceItem.h"
+#include "content/FactoryArea.h"
 #include "content/Game.h"
 #include "frame/ObjectSpawner.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "production/ConveyorMachineFactory.h"
+#include "production/DropZone.h"
 #include "production/RectangleDropZone.h"
 #include "progression/ParkingAreaUtilities.h"
+#include "progression/UnlockableAreaUtilities.h"
 #include "runner/RunnerContainer.h"
 #include "sales/ParkingArea.h"
+#include "sales/SaleArea.h"
 #include "sales/ShowroomPlaces.h"
 #include "sales/WorldMoney.h"
 
@@ -101,14 +105,20 @@ constexpr int kPiles = 100;
 constexpr int kStoredBoxes = 150;
 constexpr int kLineFeed = 80;  // as many as the line's zone holds
 constexpr float kWarmUpSeconds = 60.0f;  // the zone full, every machine at work, cars being sold, pools warm
+// Long enough for every belt to fill and the pools to warm, short enough that no zone runs dry while timed.
+constexpr float kFiveAreaWarmUpSeconds = 30.0f;
 constexpr int kIdleRowLength = 50;
 constexpr Vec3 kIdleCorner{-40.0f, 0.0f, -40.0f};  // outside the factory's walls
 
-void ParkFinishedCars(ParkingArea& parking) {
+ResourceItem* SpawnBox(Vec3 at, CargoType type) {
+    auto* item = ObjectSpawner::Instance()->Spawn("ResourceItem", at)->GetComponent<ResourceItem>();
+    item->SetCargoType(type);
+    return item;
+}
+
+void ParkFinishedCars(ParkingArea& parking, CargoType type) {
     for (int i = 0; i < kParkedCars; ++i) {
-        GameObject* object = ObjectSpawner::Instance()->Spawn("ResourceItem", parking.transform().position());
-        auto* item = object->GetComponent<ResourceItem>();
-        item->SetCargoType(CargoType::BLUE);
+        ResourceItem* item = SpawnBox(parking.transform().position(), type);
         item->Cargo1()->SwitchCargoToAlVehicle();
         item->Cargo1()->OpenWheels();
         item->Cargo1()->SwitchAlVehicleToPainted();
@@ -118,9 +128,9 @@ void ParkFinishedCars(ParkingArea& parking) {
     }
 }
 
-void ThrowPiles(ShowroomPlaces& showroom) {
+void ThrowPiles(ShowroomPlaces& showroom, int piles) {
     RectangleDropZone& grid = *showroom.rectangleDropZone;
-    for (int i = 0; i < kPiles && grid.CanGetPosition(); ++i) {
+    for (int i = 0; i < piles && grid.CanGetPosition(); ++i) {
         auto [position, forward] = grid.GetPositionAndRotation();
         WorldMoney::SpawnMoney("WorldMoney1", position, forward, nullptr);
         grid.IncreaseCount();
@@ -131,33 +141,75 @@ void LayIdleBoxes(int count) {
     for (int i = 0; i < count; ++i) {
         const Vec3 at = kIdleCorner + Vec3(static_cast<float>(i % kIdleRowLength), 0.0f,
                                            static_cast<float>(i / kIdleRowLength));
-        GameObject* object = ObjectSpawner::Instance()->Spawn("ResourceItem", at);
-        object->GetComponent<ResourceItem>()->SetCargoType(static_cast<CargoType>(i % kCargoTypeCount));
+        SpawnBox(at, static_cast<CargoType>(i % kCargoTypeCount));
+    }
+}
+
+// Boxes laid straight into a line's zone, as a carrier would leave them: one carrier cannot fill five zones
+// faster than five lines empty them.
+void FillZone(DropZone& zone, CargoType type, int count) {
+    for (int i = 0; i < count; ++i) {
+        ResourceItem* box = SpawnBox(zone.transform().position(), type);
+        box->transform().SetLocalScale(Vec3::one() * ResourceItem::kScale);
+        zone.resourceItems.push_back(box);
+    }
+    zone.SetBoxesPosition(false);
+}
+
+std::vector<FactoryArea*> AreasInOrder(Engine& engine) {
+    std::vector<FactoryArea*> areas;
+    engine.FindObjectsOfType(areas, true);
+    std::sort(areas.begin(), areas.end(), [](auto* a, auto* b) { return a->levelId < b->levelId; });
+    return areas;
+}
+
+void OpenEveryArea() {
+    for (int i = 1; i <= kCargoTypeCount; ++i) {
+        if (i > 1) UnlockableAreaUtilities::SetProgression("Area" + std::to_string(i), 101.0f);
+        ParkingAreaUtilities::SetParkingCapacityStage("Parking" + std::to_string(i), ConveyorStage::Stage3);
+    }
+}
+
+void SwingEveryArea(Engine& engine) {
+    for (FactoryArea* area : AreasInOrder(engine)) {
+        RunnerContainer::Instance()->StoreNewBoxes(1, area->cargoType, kStoredBoxes / kCargoTypeCount);
+        FillZone(*area->line->Zone(), area->cargoType, kLineFeed);
+        ParkFinishedCars(*area->parking, area->cargoType);
+        ThrowPiles(*area->showroom->showroomPlaces, RectangleDropZone::MaxCount);
     }
 }
 
 }  // namespace
 
-FactoryInFullSwing::FactoryInFullSwing(int idleBoxes) {
+FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size) {
     folder_ = std::filesystem::temp_directory_path() / ("gearyard-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     save_ = SettingsStore::Open(folder_ / "save.db");
     PlayerPrefs::Use(save_.get());
     engine_ = std::make_unique<Engine>(Engine::Options{7});
-    ParkingAreaUtilities::SetParkingCapacityStage("Parking1", ConveyorStage::Stage3);
+    const bool fiveAreas = size == FactorySize::FiveAreas;
+    if (fiveAreas) {
+        OpenEveryArea();
+    } else {
+        ParkingAreaUtilities::SetParkingCapacityStage("Parking1", ConveyorStage::Stage3);
+    }
     RegisterGame(*engine_);
     engine_->sceneManager().LoadScene("GameScene1");
     engine_->Frame();
     GameObject::Create("PlayTally")->AddComponent<PlayTally>()->figures = &figures_;
     GameObject::Create("Autopilot")->AddComponent<Autopilot>();
-    RunnerContainer::Instance()->StoreNewBoxes(1, CargoType::BLUE, kStoredBoxes);
-    // More than the bot could carry, so the line's zone fills and the line never runs dry while timed; the
-    // bot, which fetches boxes only with its stack empty, then spends its time on the cars.
-    Player::IdleStack()->AddResourceItem(kLineFeed, CargoType::BLUE);
-    ParkFinishedCars(*engine_->FindFirstObjectOfType<ParkingArea>());
-    ThrowPiles(*engine_->FindFirstObjectOfType<ShowroomPlaces>());
+    if (fiveAreas) {
+        SwingEveryArea(*engine_);
+    } else {
+        RunnerContainer::Instance()->StoreNewBoxes(1, CargoType::BLUE, kStoredBoxes);
+        // More than the bot could carry, so the line's zone fills and the line never runs dry while timed; the
+        // bot, which fetches boxes only with its stack empty, then spends its time on the cars.
+        Player::IdleStack()->AddResourceItem(kLineFeed, CargoType::BLUE);
+        ParkFinishedCars(*engine_->FindFirstObjectOfType<ParkingArea>(), CargoType::BLUE);
+        ThrowPiles(*engine_->FindFirstObjectOfType<ShowroomPlaces>(), kPiles);
+    }
     LayIdleBoxes(idleBoxes);
-    engine_->Advance(kWarmUpSeconds);
+    engine_->Advance(fiveAreas ? kFiveAreaWarmUpSeconds : kWarmUpSeconds);
 }
 
 FactoryInFullSwing::~FactoryInFullSwing() {
@@ -192,6 +244,11 @@ void FactoryInFullSwing::Measure(benchmark::State& state) {
     state.counters["cars_produced"] = figures_.carsProduced - before.carsProduced;
     state.counters["cars_sold"] = figures_.carsSold - before.carsSold;
     state.counters["cars_per_game_s"] = (figures_.carsProduced - before.carsProduced) / seconds;
+    int fedLines = 0;
+    for (const FactoryArea* area : AreasInOrder(*engine_)) {
+        if (area->IsOpen() && !area->line->Zone()->resourceItems.empty()) ++fedLines;
+    }
+    state.counters["lines_with_boxes"] = fedLines;
 }
 
 }  // namespace gy::bench

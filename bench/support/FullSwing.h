@@ -22,15 +22,23 @@ long AllocationCount();
 // holds 150 more boxes. Saved keys go
 // to a real save file in a temporary folder, written as the game writes them. `idleBoxes` extra boxes lie
 // loose in rows outside the factory's walls: active and shown, but touched by nothing, as stored boxes are.
+//
+// With FactorySize::FiveAreas every area of the factory is open and in the same state at once: each line's
+// zone holds 80 boxes of its colour (more than the timed frames use up), each 30-car parking holds 29 cars,
+// each showroom floor 150 money piles, and the runner container 30 boxes of every colour; the bot drives
+// between them all.
+enum class FactorySize { FirstArea, FiveAreas };
+
 class FactoryInFullSwing {
 public:
-    explicit FactoryInFullSwing(int idleBoxes = 0);
+    explicit FactoryInFullSwing(int idleBoxes = 0, FactorySize size = FactorySize::FirstArea);
     ~FactoryInFullSwing();
     FactoryInFullSwing(const FactoryInFullSwing&) = delete;
     FactoryInFullSwing& operator=(const FactoryInFullSwing&) = delete;
 
     // Times one frame per benchmark iteration and reports per frame: its cost in ms, the heap blocks it
-    // asked for, and what the factory did while timed (cars produced and sold, per game second too).
+    // asked for, and what the factory did while timed (cars produced and sold, per game second too, and the
+    // lines whose zones still held boxes at the end).
     void Measure(benchmark::State& state);
 
 private:

@@ -1,10 +1,16 @@
 #include "app/Autopilot.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "carrying/Player.h"
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/ResourceContainer.h"
+#include "carrying/ResourceItem.h"
+#include "content/FactoryArea.h"
+#include "content/ProductionLineBuilder.h"
+#include "frame/GameEconomy.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -13,6 +19,7 @@
 #include "platform/scene/GameObject.h"
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
+#include "progression/areas/UnlockableTrigger.h"
 #include "runner/RunnerContainer.h"
 #include "sales/ParkingArea.h"
 #include "sales/SaleArea.h"
@@ -22,20 +29,55 @@ namespace gy {
 
 namespace {
 
-constexpr int kFinger = 7;                  // a pointer id no real finger uses
-constexpr float kFingerReach = 120.0f;      // pixels from where the finger went down; past the handle's range
-constexpr float kArriveDistance = 0.7f;     // inside a 4 × 4 zone, near enough its middle
-constexpr float kStuckAfter = 1.0f;         // seconds without getting closer
+constexpr int kFinger = 7;               // a pointer id no real finger uses
+constexpr float kFingerReach = 120.0f;   // pixels from where the finger went down; past the handle's range
+constexpr float kArriveDistance = 0.7f;  // inside a 4 × 4 zone, near enough its middle
+constexpr float kStuckAfter = 1.0f;      // seconds without getting closer
 constexpr float kDetourDuration = 0.8f;
-constexpr float kGiveUpStanding = 8.0f;     // a zone that takes nothing for this long is left for a while
+constexpr float kGiveUpStanding = 8.0f;  // a zone that takes nothing for this long is left for a while
 constexpr float kRetryAfter = 10.0f;
-constexpr std::size_t kLowOnBoxes = 6;  // boxes left in the line's zone before the bot fetches more
+constexpr std::size_t kLowOnBoxes = 6;  // boxes left in a line's zone before the bot fetches more
+constexpr float kSameZone = 1.0f;
+constexpr float kOnAisle = 1.0f;
+// Room kept round a line's belt and machines when deciding whether the way straight ahead is clear.
+constexpr float kLineClearanceX = 1.5f;
+constexpr float kLineClearanceZ = 1.8f;
+constexpr float kBeltOverhang = 0.5f;
 
-Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0.0f, v.z};
+}
 
-template <typename T>
-T* First() {
-    return Engine::Current().FindFirstObjectOfType<T>();
+// Whether the segment a → b on the ground passes through the rectangle [lo, hi] (x and z).
+bool Crosses(Vec3 a, Vec3 b, Vec2 lo, Vec2 hi) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const float from[2] = {a.x, a.z};
+    const float delta[2] = {b.x - a.x, b.z - a.z};
+    const float low[2] = {lo.x, lo.y};
+    const float high[2] = {hi.x, hi.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::fabs(delta[axis]) < 1e-6f) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
+            continue;
+        }
+        float near = (low[axis] - from[axis]) / delta[axis];
+        float far = (high[axis] - from[axis]) / delta[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+bool LineBlocks(const FactoryArea& area, Vec3 from, Vec3 to) {
+    if (!area.line) return false;
+    const Vec3 entry = area.line->transform().position();
+    const Vec2 lo{entry.x - kBeltOverhang - kLineClearanceX, entry.z - kLineClearanceZ};
+    const Vec2 hi{entry.x + ProductionLine::kLength + kBeltOverhang + kLineClearanceX,
+                  entry.z + kLineClearanceZ};
+    return Crosses(from, to, lo, hi);
 }
 
 }  // namespace
@@ -44,15 +86,18 @@ void Autopilot::Start() {
     player_ = Player::Instance();
     stack_ = Player::IdleStack();
     container_ = RunnerContainer::Instance();
-    if (auto* line = First<ConveyorMachineFactory>()) lineZone_ = line->Zone();
-    if (auto* showroom = First<SaleArea>()) showroomZone_ = showroom->Zone();
-    parking_ = First<ParkingArea>();
-    // Every pile the scene will ever show comes from the pool made at start.
+    Engine::Current().FindObjectsOfType(areas_, true);
+    std::sort(areas_.begin(), areas_.end(),
+              [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
+    // Every pile the scene will ever show comes from the pools made at start.
     Engine::Current().FindObjectsOfType<WorldMoney>(piles_, true);
-    fingerOrigin_ = {static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.22f};
+    fingerOrigin_ = {static_cast<float>(Screen::width()) * 0.5f,
+                     static_cast<float>(Screen::height()) * 0.22f};
 }
 
-void Autopilot::OnDisable() { Release(); }
+void Autopilot::OnDisable() {
+    Release();
+}
 
 const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
     const WorldMoney* nearest = nullptr;
@@ -68,43 +113,118 @@ const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
     return nearest;
 }
 
-bool Autopilot::Blocked(Errand errand) const {
-    return errand == blocked_ && Time::time() < blockedUntil_;
+Autopilot::Load Autopilot::CountLoad() const {
+    Load load;
+    for (const ResourceItem* item : stack_->StackList()) {
+        const auto colour = static_cast<std::size_t>(item->CurrentType());
+        if (colour >= kCargoTypeCount) continue;
+        if (item->canMove) {
+            ++load.cars[colour];
+            ++load.totalCars;
+        } else {
+            ++load.boxes[colour];
+            ++load.totalBoxes;
+        }
+    }
+    return load;
+}
+
+bool Autopilot::Blocked(Errand errand, Vec3 at) const {
+    return errand == blocked_ && Time::time() < blockedUntil_ &&
+           Vec3::Distance(Flat(at), Flat(blockedAt_)) < kSameZone;
+}
+
+UnlockableTrigger* Autopilot::NextUnlock() const {
+    // Areas open in order: the first one still locked is the one whose pad the player can reach.
+    for (const FactoryArea* area : areas_) {
+        if (UnlockableTrigger* pad = area->PendingTrigger()) return pad;
+    }
+    return nullptr;
+}
+
+const Transform* Autopilot::NearestZone(const int (&wanted)[kCargoTypeCount], bool showrooms,
+                                        Errand errand) const {
+    const Vec3 here = Flat(player_->transform().position());
+    const Transform* nearest = nullptr;
+    float best = 0.0f;
+    for (const FactoryArea* area : areas_) {
+        if (!area->IsOpen() || wanted[static_cast<std::size_t>(area->cargoType)] == 0) continue;
+        const DropZone* zone = showrooms ? (area->showroom ? area->showroom->Zone() : nullptr)
+                                         : (area->line ? area->line->Zone() : nullptr);
+        if (!zone || Blocked(errand, zone->transform().position())) continue;
+        const float d = (Flat(zone->transform().position()) - here).sqrMagnitude();
+        if (!nearest || d < best) {
+            nearest = &zone->transform();
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+Transform* Autopilot::NearestParkedCar(Vec3 from) const {
+    Transform* nearest = nullptr;
+    float best = 0.0f;
+    for (const FactoryArea* area : areas_) {
+        Transform* car = area->IsOpen() && area->parking ? area->parking->GetParkingCarTransform() : nullptr;
+        if (!car) continue;
+        const float d = (Flat(car->position()) - Flat(from)).sqrMagnitude();
+        if (!nearest || d < best) {
+            nearest = car;
+            best = d;
+        }
+    }
+    return nearest;
 }
 
 Autopilot::Goal Autopilot::ChooseGoal() {
-    const int cars = stack_->GetCarCount();
-    const int boxes = stack_->BoxCount() - cars;
+    const Load load = CountLoad();
     const bool full = stack_->IsCapacityFulled();
-    Transform* parkedCar = parking_ ? parking_->GetParkingCarTransform() : nullptr;
-    const bool containerHasBoxes = container_ && !container_->leftItems.empty();
     const Vec3 here = player_->transform().position();
-    auto takeBoxes = [&]() -> Goal {
-        return {Errand::TakeBoxes, container_->leftPlayerTrigger->transform().position(), true};
-    };
+    Transform* parkedCar = full ? nullptr : NearestParkedCar(here);
+    const bool containerHasBoxes = container_ && !container_->leftItems.empty();
+    const Vec3 boxPad = containerHasBoxes ? container_->leftPlayerTrigger->transform().position() : here;
+    const Goal takeBoxes{Errand::TakeBoxes, boxPad, true};
 
+    // The next area comes first whenever one payment can be made, and the bot stays on its pad until the
+    // purse is empty or the area opens.
+    if (UnlockableTrigger* pad = NextUnlock()) {
+        const int money = GameEconomy::PlayerMoney();
+        const bool paying = errand_ == Errand::Unlock && money > 0;
+        if (paying || (pad->spawnAmount > 0 && money >= pad->spawnAmount)) {
+            return {Errand::Unlock, pad->transform().position(), true};
+        }
+    }
     // Errands that fill the stack go on until it is full or their source runs dry.
-    if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes)) return takeBoxes();
-    if (errand_ == Errand::PickCars && !full && parkedCar && boxes == 0) {
+    if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes, boxPad))
+        return takeBoxes;
+    if (errand_ == Errand::PickCars && parkedCar && load.totalBoxes == 0)
         return {Errand::PickCars, parkedCar->position(), false};
+    if (load.totalBoxes > 0) {
+        if (const Transform* zone = NearestZone(load.boxes, false, Errand::UnloadBoxes)) {
+            return {Errand::UnloadBoxes, zone->position(), true};
+        }
     }
-    if (boxes > 0 && lineZone_ && !Blocked(Errand::UnloadBoxes)) {
-        return {Errand::UnloadBoxes, lineZone_->transform().position(), true};
+    if (load.totalCars > 0 && (full || !parkedCar)) {
+        if (const Transform* zone = NearestZone(load.cars, true, Errand::DeliverCars)) {
+            return {Errand::DeliverCars, zone->position(), true};
+        }
     }
-    if (cars > 0 && showroomZone_ && (full || !parkedCar) && !Blocked(Errand::DeliverCars)) {
-        return {Errand::DeliverCars, showroomZone_->transform().position(), true};
-    }
-    // Keeping the line fed comes first; cars and money wait for a moment when its zone is running low.
-    const bool lineNeedsBoxes = lineZone_ && lineZone_->resourceItems.size() < kLowOnBoxes;
-    const bool canTakeBoxes = containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes);
-    if (canTakeBoxes && lineNeedsBoxes) return takeBoxes();
+    // Keeping the lines fed comes first; cars and money wait for a moment when a zone is running low.
+    const bool lineNeedsBoxes = std::any_of(areas_.begin(), areas_.end(), [](const FactoryArea* area) {
+        return area->IsOpen() && area->line && area->line->Zone() &&
+               area->line->Zone()->resourceItems.size() < kLowOnBoxes;
+    });
+    const bool canTakeBoxes =
+        containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes, boxPad);
+    if (canTakeBoxes && lineNeedsBoxes) return takeBoxes;
     if (const WorldMoney* pile = collectMoney ? NearestPile(here) : nullptr) {
         return {Errand::CollectMoney, pile->transform().position(), false};
     }
-    if (parkedCar && !full) return {Errand::PickCars, parkedCar->position(), false};
-    if (canTakeBoxes) return takeBoxes();
+    if (parkedCar) return {Errand::PickCars, parkedCar->position(), false};
+    if (canTakeBoxes) return takeBoxes;
     // Nothing to do: wait where the next car will be.
-    return {Errand::Wait, parking_ ? parking_->transform().position() : here, true};
+    const ParkingArea* firstParking = areas_.empty() ? nullptr : areas_.front()->parking;
+    return {Errand::Wait, firstParking ? firstParking->transform().position() : here, true};
 }
 
 void Autopilot::Update() {
@@ -117,16 +237,34 @@ void Autopilot::Update() {
     DriveTo(goal);
 }
 
+Vec3 Autopilot::Waypoint(Vec3 here, Vec3 target) const {
+    const bool blocked = std::any_of(areas_.begin(), areas_.end(), [&](const FactoryArea* area) {
+        return LineBlocks(*area, here, target);
+    });
+    if (!blocked) return target;
+    // Out to the aisle along the wall, along it to the target's row, then straight across.
+    if (std::fabs(here.x - FactoryArea::kAisleX) > kOnAisle) return {FactoryArea::kAisleX, 0.0f, here.z};
+    return {FactoryArea::kAisleX, 0.0f, target.z};
+}
+
 void Autopilot::DriveTo(const Goal& goal) {
     const Vec3 here = Flat(player_->transform().position());
-    const Vec3 toTarget = Flat(goal.position) - here;
+    const Vec3 target = Flat(goal.position);
+    const Vec3 waypoint = Waypoint(here, target);
+    const bool lastLeg = Vec3::Distance(waypoint, target) < 1e-3f;
+    const Vec3 toTarget = waypoint - here;
     const float distance = toTarget.magnitude();
-    if (distance < kArriveDistance || (goal.standStill && distance < kArriveDistance * 2.0f && standingSince_ >= 0)) {
+    if (lastLeg && (distance < kArriveDistance ||
+                    (goal.standStill && distance < kArriveDistance * 2.0f && standingSince_ >= 0))) {
         Release();
-        if (goal.standStill) WatchStanding();
+        if (goal.standStill) WatchStanding(goal);
         return;
     }
     standingSince_ = -1.0f;
+    if (Vec3::Distance(waypoint, lastWaypoint_) > kSameZone) {
+        lastWaypoint_ = waypoint;
+        bestDistance_ = 1e9f;
+    }
 
     // Getting no closer for a while means a wall or a station is in the way: go round it.
     if (distance < bestDistance_ - 0.25f) {
@@ -136,14 +274,15 @@ void Autopilot::DriveTo(const Goal& goal) {
         stuckTime_ += Time::deltaTime();
     }
     if (stuckTime_ > kStuckAfter) {
-        // Lift the finger too: a press that something else took (the tap that starts the level) steers nothing.
+        // Lift the finger too: a press that something else took (the tap that starts the level) steers
+        // nothing.
         Release();
         stuckTime_ = 0.0f;
         bestDistance_ = distance;
         detourTime_ = kDetourDuration;
         detourSide_ = -detourSide_;
     }
-    Vec3 direction = toTarget / distance;
+    Vec3 direction = distance > 1e-4f ? toTarget / distance : Vec3::forward();
     if (detourTime_ > 0.0f) {
         detourTime_ -= Time::deltaTime();
         direction = Vec3::Cross(Vec3::up(), direction) * detourSide_;
@@ -156,8 +295,9 @@ void Autopilot::DriveTo(const Goal& goal) {
     Press(Vec2(Vec3::Dot(direction, right), Vec3::Dot(direction, forward)).normalized());
 }
 
-void Autopilot::WatchStanding() {
-    // A zone that takes nothing (a full drop zone, an empty container) is left alone for a while.
+void Autopilot::WatchStanding(const Goal& goal) {
+    // A zone that takes nothing (a full drop zone, an empty container) is left alone for a while. Paying
+    // for an area changes no stack, and waiting is what waiting is for.
     const int count = stack_->BoxCount();
     if (standingSince_ < 0 || count != standingCount_) {
         standingSince_ = Time::time();
@@ -165,8 +305,10 @@ void Autopilot::WatchStanding() {
         bestDistance_ = 1e9f;
         return;
     }
-    if (errand_ != Errand::Wait && Time::time() - standingSince_ > kGiveUpStanding) {
+    if (errand_ != Errand::Wait && errand_ != Errand::Unlock &&
+        Time::time() - standingSince_ > kGiveUpStanding) {
         blocked_ = errand_;
+        blockedAt_ = goal.position;
         blockedUntil_ = Time::time() + kRetryAfter;
         standingSince_ = -1.0f;
     }

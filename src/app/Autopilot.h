@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "carrying/CargoType.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
@@ -9,17 +10,18 @@
 
 namespace gy {
 
-class DropZone;
-class ParkingArea;
+class FactoryArea;
 class Player;
 class ResourceContainer;
 class RunnerContainer;
 class Transform;
+class UnlockableTrigger;
 class WorldMoney;
 
-// Plays the idle loop as a player would, through a finger on the joystick: take boxes from the runner
-// container, unload them at the line, pick up parked cars, deliver them to the showroom and drive over the
-// money.
+// Plays the idle loop as a player would, through a finger on the joystick, in every open area of the
+// factory: take boxes from the runner container, unload each colour at its line, pick up parked cars,
+// deliver each to the showroom of its colour, drive over the money, and pay for the next area whenever the
+// purse holds one payment of its price.
 class Autopilot : public Component {
 public:
     bool collectMoney = true;
@@ -29,18 +31,32 @@ public:
     void OnDisable() override;
 
 private:
-    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Wait };
+    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Wait };
     struct Goal {
         Errand errand = Errand::Wait;
         Vec3 position;
         bool standStill = false;  // stay inside the zone at `position` until the errand changes
     };
+    // What the stack holds, by colour.
+    struct Load {
+        int boxes[kCargoTypeCount] = {};
+        int cars[kCargoTypeCount] = {};
+        int totalBoxes = 0;
+        int totalCars = 0;
+    };
 
     Goal ChooseGoal();
-    bool Blocked(Errand errand) const;
+    Load CountLoad() const;
+    bool Blocked(Errand errand, Vec3 at) const;
+    UnlockableTrigger* NextUnlock() const;
+    // The nearest zone of an open area's line (or showroom) taking one of the colours in `wanted`.
+    const Transform* NearestZone(const int (&wanted)[kCargoTypeCount], bool showrooms, Errand errand) const;
+    Transform* NearestParkedCar(Vec3 from) const;
     // Steers the finger towards the goal, round whatever it is stuck on; lets go when there.
     void DriveTo(const Goal& goal);
-    void WatchStanding();
+    // Where to steer now: the target itself, or the way round the lines by the aisle when one is in the way.
+    Vec3 Waypoint(Vec3 here, Vec3 target) const;
+    void WatchStanding(const Goal& goal);
     void Press(Vec2 direction);
     void Release();
     const WorldMoney* NearestPile(Vec3 from) const;
@@ -48,17 +64,17 @@ private:
     Ref<Player> player_;
     ResourceContainer* stack_ = nullptr;
     Ref<RunnerContainer> container_;
-    Ref<DropZone> lineZone_;
-    Ref<DropZone> showroomZone_;
-    Ref<ParkingArea> parking_;
+    std::vector<FactoryArea*> areas_;  // in level order
     std::vector<WorldMoney*> piles_;
     Errand errand_ = Errand::Wait;
     Errand blocked_ = Errand::Wait;
+    Vec3 blockedAt_;
     float blockedUntil_ = 0.0f;
     float standingSince_ = -1.0f;
     int standingCount_ = 0;
     bool fingerDown_ = false;
     Vec2 fingerOrigin_;
+    Vec3 lastWaypoint_;
     float bestDistance_ = 1e9f;
     float stuckTime_ = 0.0f;
     float detourTime_ = 0.0f;

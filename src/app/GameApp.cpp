@@ -119,12 +119,8 @@ nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
         scenes.push_back(engine.sceneManager().GetSceneAt(i)->name());
     }
     figures["scenes"] = std::move(scenes);
-    figures["moneyEarned"] = tally.moneyEarned;
-    figures["moneySpent"] = tally.moneySpent;
-    figures["boxesDelivered"] = tally.boxesDelivered;
-    figures["carsProduced"] = tally.carsProduced;
-    figures["carsSold"] = tally.carsSold;
-    figures["firstSaleSeconds"] = tally.firstSaleSeconds ? nlohmann::json(*tally.firstSaleSeconds) : nullptr;
+    AddTallyFigures(figures, tally);
+    figures["areas"] = AreasReport();
     return figures;
 }
 

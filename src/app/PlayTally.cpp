@@ -1,5 +1,6 @@
 #include "app/PlayTally.h"
 
+#include "carrying/ResourceItem.h"
 #include "frame/GameEconomy.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
@@ -34,11 +35,17 @@ void PlayTally::Start() {
     }
 }
 
-void PlayTally::Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)()) {
-    if (signal) connections_.emplace_back(*signal, [this, count](ResourceItem*) { (this->*count)(); });
+void PlayTally::Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)(ResourceItem*)) {
+    if (signal) connections_.emplace_back(*signal, [this, count](ResourceItem* item) { (this->*count)(item); });
 }
 
-void PlayTally::CountSale() {
+void PlayTally::CountBox(ResourceItem* box) {
+    ++figures->boxesDelivered;
+    const auto colour = box ? static_cast<std::size_t>(box->CurrentType()) : figures->boxesDeliveredByColour.size();
+    if (colour < figures->boxesDeliveredByColour.size()) ++figures->boxesDeliveredByColour[colour];
+}
+
+void PlayTally::CountSale(ResourceItem*) {
     ++figures->carsSold;
     if (!figures->firstSaleSeconds) figures->firstSaleSeconds = Time::time();
 }

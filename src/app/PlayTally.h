@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "carrying/CargoType.h"
 #include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
@@ -20,6 +22,7 @@ public:
         std::int64_t moneyEarned = 0;
         std::int64_t moneySpent = 0;
         int boxesDelivered = 0;
+        std::array<int, kCargoTypeCount> boxesDeliveredByColour{};  // in CargoType order
         int carsProduced = 0;
         int carsSold = 0;
         std::optional<double> firstSaleSeconds;  // game time; empty until the first sale
@@ -31,10 +34,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)());
-    void CountBox() { ++figures->boxesDelivered; }
-    void CountCar() { ++figures->carsProduced; }
-    void CountSale();
+    void Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)(ResourceItem*));
+    void CountBox(ResourceItem* box);
+    void CountCar(ResourceItem*) { ++figures->carsProduced; }
+    void CountSale(ResourceItem*);
 
     int lastMoney_ = 0;
     ScopedConnection<int, bool> moneyConnection_;

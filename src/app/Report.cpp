@@ -1,8 +1,35 @@
 #include "app/Report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <variant>
+#include <vector>
+
+#include "content/FactoryArea.h"
+#include "platform/scene/Engine.h"
+#include "progression/UnlockableAreaUtilities.h"
+#include "progression/areas/UnlockableTrigger.h"
 
 namespace gy {
+
+namespace {
+
+// The pad's own label while it takes payments; from the saved progression, as a restart would show it,
+// once the pad is gone.
+int RemainingPrice(const FactoryArea& area, float progression) {
+    if (const UnlockableTrigger* pad = area.PendingTrigger()) {
+        // With the slack the pad allows a float sum of payments, so the figure is the one on its label.
+        const double price = static_cast<double>(pad->initMoney);
+        const double left = std::ceil(price * (1.0 - static_cast<double>(pad->currentFillAmount)) -
+                                      std::abs(price) * UnlockableTrigger::kFractionPrecision);
+        return static_cast<int>(std::max(0.0, left));
+    }
+    if (area.IsOpen()) return 0;
+    const double price = UnlockableAreaUtilities::GetUnlockPrice(area.unlockLevelId);
+    return static_cast<int>(std::max(0.0, std::trunc(price - progression / 100.0 * price)));
+}
+
+}  // namespace
 
 nlohmann::json BuildReport(SettingsStore& store, const nlohmann::json& extras) {
     nlohmann::json report = extras.is_object() ? extras : nlohmann::json::object();
@@ -12,6 +39,34 @@ nlohmann::json BuildReport(SettingsStore& store, const nlohmann::json& extras) {
     }
     report["prefs"] = std::move(prefs);
     return report;
+}
+
+void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally) {
+    figures["moneyEarned"] = tally.moneyEarned;
+    figures["moneySpent"] = tally.moneySpent;
+    figures["boxesDelivered"] = tally.boxesDelivered;
+    figures["boxesDeliveredByColour"] = tally.boxesDeliveredByColour;
+    figures["carsProduced"] = tally.carsProduced;
+    figures["carsSold"] = tally.carsSold;
+    figures["firstSaleSeconds"] = tally.firstSaleSeconds ? nlohmann::json(*tally.firstSaleSeconds) : nullptr;
+}
+
+nlohmann::json AreasReport() {
+    std::vector<FactoryArea*> areas;
+    Engine::Current().FindObjectsOfType(areas, true);
+    std::sort(areas.begin(), areas.end(),
+              [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
+    nlohmann::json entries = nlohmann::json::array();
+    for (const FactoryArea* area : areas) {
+        if (!area->behindUnlockZone) continue;
+        const float progression = UnlockableAreaUtilities::GetProgression(area->unlockId);
+        entries.push_back({{"id", area->unlockId},
+                           {"level", area->unlockLevelId},
+                           {"unlocked", area->IsOpen()},
+                           {"paidPercent", std::clamp(progression, 0.0f, 100.0f)},
+                           {"remaining", RemainingPrice(*area, progression)}});
+    }
+    return entries;
 }
 
 }  // namespace gy

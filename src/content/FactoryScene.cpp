@@ -1,39 +1,42 @@
 #include "content/FactoryScene.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "carrying/Player.h"
+#include "content/FactoryArea.h"
+#include "content/FactoryAreaBuilder.h"
 #include "content/FactoryStock.h"
 #include "content/HudBuilder.h"
 #include "content/MoneyTemplateBuilder.h"
-#include "content/ParkingBuilder.h"
 #include "content/PlayerBuilder.h"
 #include "content/ProductionLineBuilder.h"
 #include "content/RunnerContainerBuilder.h"
-#include "content/ShowroomBuilder.h"
 #include "content/WorldKit.h"
 #include "frame/ObjectPooler.h"
 #include "frame/ObjectSpawner.h"
 #include "frame/ParticlePooler.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/render/VirtualCamera.h"
 #include "platform/ui/Joystick.h"
-#include "production/ConveyorMachineFactory.h"
-#include "sales/SaleArea.h"
+#include "progression/areas/UnlockableAreaManager.h"
+#include "ui/CameraPriortyController.h"
 
 namespace gy {
 
 namespace {
 
-constexpr float kFloorWidth = 34.0f;
-constexpr float kFloorLength = 48.0f;
-constexpr int kAreaLevel = 1;
-constexpr Vec3 kPlayerStart{0.0f, 0.0f, -9.0f};  // on the factory side of the container, its pads in reach
-constexpr Vec3 kContainerAt{-9.0f, 0.0f, -14.0f};
-constexpr Vec3 kLineAt{-10.0f, 0.0f, -2.0f};  // the first belt node; the belt runs along +X
-constexpr Vec3 kParkingAt{10.0f, 0.0f, -8.0f};
-constexpr Vec3 kShowroomAt{2.0f, 0.0f, 12.0f};
+using factory_area::kDepth;
+using factory_area::kWidth;
+
+constexpr float kFrontYard =
+    10.0f;  // before the first area: the runner container and where the player starts
+constexpr float kFloorLength = kFrontYard + kDepth * kCargoTypeCount;
+constexpr Vec3 kFloorCentre{0.0f, 0.0f, (kDepth * kCargoTypeCount - kFrontYard) * 0.5f};
+constexpr Vec3 kPlayerStart{-3.0f, 0.0f, 2.0f};  // between the container's pads and the first area's stations
+constexpr Vec3 kContainerAt{-6.0f, 0.0f, -6.0f};  // its pads face the first area
+constexpr int kStockPerColour = 40;
 
 void BuildPools() {
     auto* spawner = GameObject::Create("ObjectSpawner")->AddComponent<ObjectSpawner>();
@@ -45,16 +48,30 @@ void BuildPools() {
     MoneyTemplates::AddPools(*Engine::Current().FindFirstObjectOfType<ObjectPooler>(), *particles);
 }
 
-// A test camera high over the middle of the area, for looking at the whole factory at once. It takes over
-// from the player's camera when GEARYARD_OVERVIEW is set.
+// A test camera high over the middle of the factory that shows all of it at once. It takes over from the
+// player's camera when GEARYARD_OVERVIEW is set.
 void BuildOverviewCamera() {
     GameObject* rig = GameObject::Create("Overview camera");
-    rig->transform().SetPosition({0.0f, 38.0f, -24.0f});
-    rig->transform().LookAt({0.0f, 0.0f, -1.0f});
+    rig->transform().SetPosition(kFloorCentre + Vec3{0.0f, 175.0f, -38.0f});
+    rig->transform().LookAt(kFloorCentre + Vec3{0.0f, 0.0f, 2.0f});
     auto* camera = rig->AddComponent<VirtualCamera>();
-    camera->fieldOfView = 55.0f;
+    camera->fieldOfView = 60.0f;
     camera->priority = 100;
     rig->SetActive(std::getenv("GEARYARD_OVERVIEW") != nullptr);
+}
+
+void BuildAreas(FactoryStock& stock) {
+    ConveyorMachineManager* lines = BuildConveyorMachineManager(nullptr);
+    auto* unlocks = GameObject::Create("UnlockableAreaManager")->AddComponent<UnlockableAreaManager>();
+    for (int i = 0; i < kCargoTypeCount; ++i) {
+        const std::string number = std::to_string(i + 1);
+        // The first area is open from the start; its ids predate the others and stay as they were.
+        const FactoryAreaIds ids{"Line" + number, "Parking" + number, "Showroom" + number,
+                                 i == 0 ? std::string{} : "Area" + number};
+        const Vec3 origin{0.0f, 0.0f, kDepth * static_cast<float>(i)};
+        stock.areas.push_back(
+            BuildFactoryArea(*lines, *unlocks, static_cast<CargoType>(i), i + 1, origin, ids, i));
+    }
 }
 
 }  // namespace
@@ -62,21 +79,19 @@ void BuildOverviewCamera() {
 void BuildFactoryScene(Scene&) {
     BuildHud();
     world_kit::BuildCameraAndLight(Color::Hex(0x8CC8E8));
-    world_kit::BuildWalledFloor(kFloorWidth, kFloorLength);
+    world_kit::BuildWalledFloor(kWidth, kFloorLength, kFloorCentre);
     BuildPools();
 
     Player* player = BuildPlayer(Engine::Current().FindFirstObjectOfType<Joystick>(), kPlayerStart);
     BuildFollowCamera(*player);
+    auto* cameras = GameObject::Create("CameraPriortyController")->AddComponent<CameraPriortyController>();
+    cameras->playerCam = Engine::Current().FindFirstObjectOfType<VirtualCamera>();
     BuildOverviewCamera();
 
-    RunnerContainer* container = BuildRunnerContainer(nullptr, kContainerAt);
     auto* stock = GameObject::Create("Factory stock")->AddComponent<FactoryStock>();
-    stock->container = container;
-
-    ConveyorMachineManager* lines = BuildConveyorMachineManager(nullptr);
-    ParkingArea* parking = BuildParkingArea(nullptr, kParkingAt, "Parking1", kAreaLevel);
-    SaleArea* showroom = BuildShowroom(nullptr, kShowroomAt, CargoType::BLUE, kAreaLevel, "Showroom1");
-    BuildProductionLine(*lines, nullptr, kLineAt, CargoType::BLUE, kAreaLevel, "Line1", parking, showroom);
+    stock->container = BuildRunnerContainer(nullptr, kContainerAt);
+    stock->amount = kStockPerColour;
+    BuildAreas(*stock);
 }
 
 }  // namespace gy

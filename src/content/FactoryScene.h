@@ -4,10 +4,9 @@ namespace gy {
 
 class Scene;
 
-// The first production area of the factory: the runner containers holding the boxes the player starts
-// with, a BLUE line with all five machines and its drop zone, the parking area its cars go to, the BLUE
-// showroom that sells them with its money grid, and the HUD. Every level scene plays it until the other
-// areas exist.
+// The factory every level scene plays: five production areas in a row, one per cargo colour in order, BLUE
+// open from the start and each next one behind an unlock pad where the previous ends; the runner container
+// with the boxes of the open areas in front of the first; the HUD, and an overview camera.
 void BuildFactoryScene(Scene& scene);
 
 }  // namespace gy

@@ -37,7 +37,10 @@ constexpr float kBarrierDepth = 0.5f;
 constexpr float kBarrierLength = 1.6f;
 constexpr float kCoverHeight = 3.0f;  // over the machines of an area
 constexpr float kCoverLift = 0.02f;   // clear of the floor, which would show through it in stripes
-constexpr Vec3 kCameraOffset{0.0f, 16.0f, -12.0f};  // from the area's centre
+// High behind the pad, aimed a third of the way into the area: the pad filling up shows in front and the
+// area it pays for beyond.
+constexpr Vec3 kCameraOffset{0.0f, 20.0f, -8.0f};
+constexpr float kCameraAim = 0.35f;
 
 UnlockableTrigger* BuildPad(Transform& root, Vec3 at, int levelId) {
     GameObject* go = GameObject::Create("Unlock pad", &root);
@@ -57,6 +60,8 @@ UnlockableTrigger* BuildPad(Transform& root, Vec3 at, int levelId) {
     caption.SetAnchoredPosition({0.0f, kPadCanvas * 0.5f + kCaptionFontSize});
     ui_kit::Label(&caption, "UNLOCK", kCaptionFontSize, Color::white());
     RectTransform& price = MakeRect("Price", pad.canvas, {kPadCanvas, kPriceFontSize * 1.4f});
+    // Just outside the near edge: the vehicle paying on the pad would hide it in the middle.
+    price.SetAnchoredPosition({0.0f, -(kPadCanvas * 0.5f + kPriceFontSize * 0.8f)});
 
     auto* trigger = go->AddComponent<UnlockableTrigger>();
     trigger->levelId = levelId;
@@ -66,10 +71,10 @@ UnlockableTrigger* BuildPad(Transform& root, Vec3 at, int levelId) {
     return trigger;
 }
 
-VirtualCamera* BuildAreaCamera(Transform& root, Vec3 areaCentre) {
+VirtualCamera* BuildAreaCamera(Transform& root, Vec3 padAt, Vec3 areaCentre) {
     GameObject* rig = GameObject::Create("Area camera", &root);
-    rig->transform().SetLocalPosition(areaCentre + kCameraOffset);
-    rig->transform().LookAt(root.TransformPoint(areaCentre));
+    rig->transform().SetLocalPosition(padAt + kCameraOffset);
+    rig->transform().LookAt(root.TransformPoint(padAt + (areaCentre - padAt) * kCameraAim));
     auto* camera = rig->AddComponent<VirtualCamera>();
     camera->fieldOfView = 55.0f;
     // Below the player's camera until the first payment: on a tie the camera enabled last would win.
@@ -116,7 +121,7 @@ UnlockableAreaAndTrigger* BuildUnlockZone(UnlockableAreaManager& manager, Transf
                                           const UnlockZonePlacement& placement, int levelId, const std::string& id) {
     GameObject* go = GameObject::Create("Unlock zone " + id, &areaRoot);
     UnlockableTrigger* trigger = BuildPad(go->transform(), placement.padAt, levelId);
-    if (placement.withCamera) trigger->targetCamera = BuildAreaCamera(go->transform(), placement.areaCentre);
+    if (placement.withCamera) trigger->targetCamera = BuildAreaCamera(go->transform(), placement.padAt, placement.areaCentre);
 
     auto* scenery = go->AddComponent<UnlockableObject>();
     scenery->unlockableTrigger = trigger;

@@ -56,8 +56,9 @@ void BuildCameraAndLight(Color sky) {
     sun->AddComponent<Light>();
 }
 
-void BuildWalledFloor(float width, float length) {
+void BuildWalledFloor(float width, float length, Vec3 centre) {
     GameObject* floor = GameObject::Create("Floor");
+    floor->transform().SetPosition(centre);
     floor->transform().SetLocalScale({width, 1.0f, length});
     auto asphalt = Material::Create("Yard floor", Color::Hex(0x9AA3AD));
     asphalt->pattern = MaterialPattern::Checker;
@@ -67,7 +68,7 @@ void BuildWalledFloor(float width, float length) {
     // Land beyond the walls to the horizon, so a camera near a wall looks at ground, not at empty sky.
     // A little lower than the floor, so the two never fight over one height.
     GameObject* land = GameObject::Create("Land");
-    land->transform().SetPosition({0.0f, -0.05f, 0.0f});
+    land->transform().SetPosition(centre + Vec3{0.0f, -0.05f, 0.0f});
     land->transform().SetLocalScale({kLandSide, 1.0f, kLandSide});
     land->AddComponent<MeshRenderer>(MeshFactory::Plane(), Material::Create("Land", Color::Hex(0x8FBF6A)));
 
@@ -84,7 +85,7 @@ void BuildWalledFloor(float width, float length) {
         {"Wall west", {-width * 0.5f, 0, 0}, {1, kWallHeight, length}},
     };
     for (const Wall& wall : walls) {
-        GameObject* object = Box(wall.name, nullptr, wall.position + Vec3::up() * (kWallHeight * 0.5f), wall.size, concrete);
+        GameObject* object = Box(wall.name, nullptr, centre + wall.position + Vec3::up() * (kWallHeight * 0.5f), wall.size, concrete);
         object->AddComponent<BoxCollider>();
     }
 }

@@ -30,8 +30,8 @@ Image* AddImage(RectTransform& rect, Image::Shape shape, Color color);
 RectTransform& WorldCanvas(const std::string& name, Transform* parent, Vec2 size);
 // The main camera (driven by the live virtual camera) and a directional light.
 void BuildCameraAndLight(Color sky);
-// A checkered floor `width` × `length` centred on the origin, with solid walls around it.
-void BuildWalledFloor(float width, float length);
+// A checkered floor `width` × `length` centred on `centre`, with solid walls around it.
+void BuildWalledFloor(float width, float length, Vec3 centre = Vec3::zero());
 
 }  // namespace world_kit
 }  // namespace gy

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GearyardProcess.h"
+#include "platform/storage/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace gy::test {
@@ -25,6 +26,33 @@ TEST(RemoteConfiguration, AFileBesideTheSaveChangesTheTablesOfTheRunningGame) {
                              "(Remote Config)---> Area1SaleSpeedUpgrade = 4000,8000,12000,2147483647"}) {
         EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
     }
+}
+
+// "Area2UnlockPrice" prices the areas' pads of level 2: the third area, once the second is open. Its pad shows
+// the remote price and takes exactly that, in sixtieths of it: a purse holding 61 of them opens the area (at
+// the built-in price it would be a single, partial payment) and leaves nothing for the next one.
+TEST(RemoteConfiguration, ARemoteUnlockPriceIsThePriceShownAndPaid) {
+    TempDir dir;
+    std::ofstream(dir / "remote_config.json") << R"({"Area2UnlockPrice": 6000})";
+    {
+        auto save = SettingsStore::Open(dir / "save.db");
+        save->SetFloat("UnlockableArea_Area2", 101.0f);
+        save->SetInt("PlayerMoney", 6100);
+    }
+    const std::string save = " --save " + (dir / "save.db").string();
+    ProcessResult shown = RunGearyard("--headless --seconds 3 --report" + save, dir);
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    const nlohmann::json before = nlohmann::json::parse(shown.out);
+    EXPECT_EQ(before["areas"][1]["id"], "Area3") << before;
+    EXPECT_EQ(before["areas"][1]["level"], 2) << before;
+    EXPECT_EQ(before["areas"][1]["remaining"], 6000) << before;
+
+    ProcessResult paid = RunGearyard("--headless --bot --seconds 90 --seed 3 --report" + save, dir);
+    ASSERT_EQ(paid.exitCode, 0) << paid.err;
+    const nlohmann::json after = nlohmann::json::parse(paid.out);
+    EXPECT_EQ(after["areas"][1]["unlocked"], true) << after;
+    EXPECT_EQ(after["moneySpent"], 6100) << after;
+    EXPECT_EQ(after["areas"][2]["paidPercent"], 0.0) << after;
 }
 
 // A folder where the JSON file should be is no configuration: said clearly, skipped, and the game plays on.
