@@ -18,11 +18,7 @@ namespace {
 // once the pad is gone.
 int RemainingPrice(const FactoryArea& area, float progression) {
     if (const UnlockableTrigger* pad = area.PendingTrigger()) {
-        // With the slack the pad allows a float sum of payments, so the figure is the one on its label.
-        const double price = static_cast<double>(pad->initMoney);
-        const double left = std::ceil(price * (1.0 - static_cast<double>(pad->currentFillAmount)) -
-                                      std::abs(price) * UnlockableTrigger::kFractionPrecision);
-        return static_cast<int>(std::max(0.0, left));
+        return pad->RemainingAt(pad->currentFillAmount);  // the figure on its label
     }
     if (area.IsOpen()) return 0;
     const double price = UnlockableAreaUtilities::GetUnlockPrice(area.unlockLevelId);

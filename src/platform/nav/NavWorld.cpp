@@ -21,7 +21,7 @@ constexpr int kSearchNodes = 2048;
 // The crowd sorts agents into cells three times this wide to find neighbours: sized to our agents (about
 // 0.5), so a neighbour query looks at the agents close by, not at the whole floor. Wider agents still
 // work, each just spans more cells.
-constexpr float kMaxAgentRadius = 1.0f;
+constexpr float kMaxAgentRadius = 0.5f;
 
 // Velocity sampling for avoidance: 5 directions × 2 rings, refined twice (22 samples an agent a frame,
 // against the crowd's default of 75). Each sample is tested against every neighbour and wall near the

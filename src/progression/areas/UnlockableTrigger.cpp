@@ -36,14 +36,19 @@ void UnlockableTrigger::SetProgression(float progression) {
 void UnlockableTrigger::UpdateUnlockableStatus(float amount) {
     if (!isActive) return;
     if (fillerImage) fillerImage->fillAmount = amount;
-    // The fraction is a float sum of payments, good to about a millionth of the price: without that slack a
-    // remaining 2 reads as 2.0003 and shows as 3. Past the price the last payment overshoots; the pad then
-    // shows nothing left rather than a negative price.
-    const double price = static_cast<double>(initMoney);
-    const double slack = std::abs(price) * kFractionPrecision;
-    const double remaining = std::ceil(price * (1.0 - static_cast<double>(amount)) - slack);
-    ShowRemaining(static_cast<int>(std::clamp(remaining, 0.0, std::max(price, 0.0))));
+    ShowRemaining(RemainingAt(amount));
     if (amount > 1.0f) Unlock();
+}
+
+int UnlockableTrigger::RemainingAt(float amount) const {
+    // The fraction is a float sum of whole payments, good to about a millionth of the price: without some
+    // slack a remaining 2 reads as 2.0003 and shows as 3. The slack stays under half a unit, so a large
+    // untouched price still shows whole. Past the price the last payment overshoots; the pad then shows
+    // nothing left rather than a negative price.
+    const double price = static_cast<double>(initMoney);
+    const double slack = std::min(std::abs(price) * 1e-6, 0.49);
+    const double remaining = std::ceil(price * (1.0 - static_cast<double>(amount)) - slack);
+    return static_cast<int>(std::clamp(remaining, 0.0, std::max(price, 0.0)));
 }
 
 void UnlockableTrigger::ShowRemaining(int money) {

@@ -17,7 +17,6 @@ class VirtualCamera;
 class UnlockableTrigger : public Component {
 public:
     static constexpr float kShrinkDuration = 0.5f;
-    static constexpr double kFractionPrecision = 1e-6;
 
     float playerWaitTime = 2.0f;
     float spendInterval = 0.2f;
@@ -44,6 +43,8 @@ public:
     void SetProgression(float progression);
     // Shows a paid fraction; past 1 the area unlocks.
     void UpdateUnlockableStatus(float amount);
+    // The money still to pay at a paid fraction (the figure the label shows), never below 0.
+    int RemainingAt(float amount) const;
     void ResetTimer();
     // Gives the view back if this pad took it.
     void ReleaseCamera();

@@ -49,5 +49,19 @@ TEST_F(RemoteUnlockPriceTest, ARemotePriceArrivingBeforeTheAreaIsRestoredIsTheOn
     EXPECT_GE(UnlockableAreaUtilities::GetProgression("Area3"), 100.0f);
 }
 
+TEST_F(RemoteUnlockPriceTest, TheRemainingPriceIsWholeForEveryPriceLevelAndStopsAtZero) {
+    // A float fraction of a large price must not shave units off it: an untouched 7.5 M pad asks 7.5 M.
+    const struct {
+        int levelId;
+        float paid;
+        int remaining;
+    } cases[] = {{1, 0.0f, 20000}, {3, 0.0f, 2500000}, {4, 0.0f, 7500000}, {5, 0.0f, 25000000},
+                 {1, 30 * 333 / 20000.0f, 10010}, {4, 0.5f, 3750000}, {1, 1.01f, 0}};
+    for (const auto& c : cases) {
+        Area area = BuildArea(c.levelId, "Level" + std::to_string(c.levelId));
+        EXPECT_EQ(area.trigger->RemainingAt(c.paid), c.remaining) << c.levelId << " at " << c.paid;
+    }
+}
+
 }  // namespace
 }  // namespace gy
