@@ -18,28 +18,30 @@ constexpr int kPositionIterations = 3;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
-// Finds the pairs a trigger overlaps; the pair needs a rigid body on at least one side, and two colliders
-// of one body never trigger each other.
+// Finds the trigger pairs of one collider that has a rigid body: a trigger pair needs a body on at least one
+// side, so asking from the bodied colliders alone finds every pair, and they are far fewer than the triggers
+// (pads and zones stand still). Two colliders of one body never trigger each other. A pair of two bodied
+// colliders is found from both sides; the tracker keeps it once.
 class TriggerQuery final : public b2QueryCallback {
 public:
-    TriggerQuery(Collider& trigger, b2Fixture& fixture, TriggerTracker& tracker)
-        : trigger_(trigger), fixture_(fixture), tracker_(tracker) {}
+    TriggerQuery(Collider& bodied, b2Fixture& fixture, TriggerTracker& tracker)
+        : bodied_(bodied), fixture_(fixture), tracker_(tracker) {}
 
     bool ReportFixture(b2Fixture* candidate) override {
         Collider& other = *ColliderOf(candidate);
-        if (&other == &trigger_) return true;
-        Rigidbody* mine = trigger_.attachedRigidbody();
-        Rigidbody* theirs = other.attachedRigidbody();
-        if ((!mine && !theirs) || mine == theirs) return true;
+        if (&other == &bodied_ || other.attachedRigidbody() == bodied_.attachedRigidbody()) return true;
+        const bool otherIsTrigger = other.isTrigger();
+        if (!otherIsTrigger && !bodied_.isTrigger()) return true;
         if (b2TestOverlap(fixture_.GetShape(), 0, candidate->GetShape(), 0, fixture_.GetBody()->GetTransform(),
                           candidate->GetBody()->GetTransform())) {
-            tracker_.Found(trigger_, other);
+            if (otherIsTrigger) tracker_.Found(other, bodied_);
+            if (bodied_.isTrigger()) tracker_.Found(bodied_, other);
         }
         return true;
     }
 
 private:
-    Collider& trigger_;
+    Collider& bodied_;
     b2Fixture& fixture_;
     TriggerTracker& tracker_;
 };
@@ -241,7 +243,7 @@ void PhysicsWorld::ReadBackBodies() {
 void PhysicsWorld::FindTriggerOverlaps() {
     triggers_.BeginStep();
     for (Collider* collider : colliders_) {
-        if (!collider->isTrigger_) continue;
+        if (!collider->attachedRigidbody()) continue;
         TriggerQuery query(*collider, *collider->fixture_, triggers_);
         world_->QueryAABB(&query, collider->fixture_->GetAABB(0));
     }
