@@ -91,6 +91,9 @@ void Autopilot::Start() {
               [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
     // Every pile the scene will ever show comes from the pools made at start.
     Engine::Current().FindObjectsOfType<WorldMoney>(piles_, true);
+    money_ = GameEconomy::PlayerMoney();
+    moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate,
+                                                   [this](int money, bool) { money_ = money; });
     fingerOrigin_ = {static_cast<float>(Screen::width()) * 0.5f,
                      static_cast<float>(Screen::height()) * 0.22f};
 }
@@ -188,9 +191,8 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     // The next area comes first whenever one payment can be made, and the bot stays on its pad until the
     // purse is empty or the area opens.
     if (UnlockableTrigger* pad = NextUnlock()) {
-        const int money = GameEconomy::PlayerMoney();
-        const bool paying = errand_ == Errand::Unlock && money > 0;
-        if (paying || (pad->spawnAmount > 0 && money >= pad->spawnAmount)) {
+        const bool paying = errand_ == Errand::Unlock && money_ > 0;
+        if (paying || (pad->spawnAmount > 0 && money_ >= pad->spawnAmount)) {
             return {Errand::Unlock, pad->transform().position(), true};
         }
     }

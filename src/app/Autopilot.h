@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "carrying/CargoType.h"
+#include "platform/core/Signal.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
@@ -66,6 +67,10 @@ private:
     Ref<RunnerContainer> container_;
     std::vector<FactoryArea*> areas_;  // in level order
     std::vector<WorldMoney*> piles_;
+    // The purse as the money counter last wrote it: the bot looks at it every frame, and a read of the save
+    // each time would cost more than the rest of its thinking.
+    int money_ = 0;
+    ScopedConnection<int, bool> moneyConnection_;
     Errand errand_ = Errand::Wait;
     Errand blocked_ = Errand::Wait;
     Vec3 blockedAt_;

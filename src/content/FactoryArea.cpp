@@ -1,6 +1,9 @@
 #include "content/FactoryArea.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "production/ConveyorMachineFactory.h"
+#include "production/ProcessMachine.h"
 #include "progression/areas/UnlockableTrigger.h"
 
 namespace gy {
@@ -15,6 +18,19 @@ UnlockableTrigger* FactoryArea::PendingTrigger() const {
 
 bool FactoryArea::IsOpen() const {
     return PendingTrigger() == nullptr;
+}
+
+void FactoryArea::Start() {
+    if (IsOpen()) return;
+    SenseBelt(false);
+    unlocked_.Connect(PendingTrigger(), &UnlockableTrigger::OnUnlocked, [this] { SenseBelt(true); });
+}
+
+void FactoryArea::SenseBelt(bool on) {
+    if (!line) return;
+    for (ProcessMachine* machine : line->machines) {
+        if (auto* sensor = machine ? machine->GetComponent<Collider>() : nullptr) sensor->SetEnabled(on);
+    }
 }
 
 }  // namespace gy

@@ -5,6 +5,7 @@
 #include "carrying/CargoType.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "progression/areas/TriggerSubscription.h"
 
 namespace gy {
 
@@ -37,6 +38,15 @@ public:
     bool IsOpen() const;
     // The pad still taking payments, or null once the area is open.
     UnlockableTrigger* PendingTrigger() const;
+
+    // A locked area's line has nothing to see, so its machines' sensors rest until the area opens: each
+    // one is a trigger on its own body, asked about every physics step.
+    void Start() override;
+
+private:
+    void SenseBelt(bool on);
+
+    TriggerSubscription<> unlocked_;
 };
 
 }  // namespace gy

@@ -8,6 +8,8 @@
 #include "carrying/Player.h"
 #include "carrying/ResourceItem.h"
 #include "content/FactoryArea.h"
+#include "platform/physics/Collider.h"
+#include "production/ProcessMachine.h"
 #include "content/Game.h"
 #include "frame/GameEconomy.h"
 #include "frame/LevelManager.h"
@@ -261,6 +263,23 @@ TEST_F(FactorySceneTest, TheContainerStocksTheColoursOfOpenAreasAndMoreWhenOneUn
     EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 40, 0, 0, 0}));
     EXPECT_TRUE(Areas()[1]->IsOpen());
     EXPECT_EQ(Areas()[2]->PendingTrigger()->levelId, 2) << "the next pad waits for its payments";
+}
+
+TEST_F(FactorySceneTest, ALockedLinesMachinesSenseNothingUntilTheirAreaOpens) {
+    auto sensing = [](const FactoryArea& area) {
+        int on = 0;
+        for (const ProcessMachine* machine : area.line->machines) on += machine->GetComponent<Collider>()->enabled();
+        return on;
+    };
+    const std::vector<FactoryArea*> areas = Areas();
+    const int machines = static_cast<int>(areas[0]->line->machines.size());
+    ASSERT_EQ(machines, 5);
+    EXPECT_EQ(sensing(*areas[0]), machines) << "the open area's line works";
+    EXPECT_EQ(sensing(*areas[1]), 0);
+    areas[1]->PendingTrigger()->UpdateUnlockableStatus(1.01f);
+    Frames(1);
+    EXPECT_EQ(sensing(*areas[1]), machines) << "its line wakes with the unlock";
+    EXPECT_EQ(sensing(*areas[2]), 0);
 }
 
 // Whichever camera has the view (the player's, an area's while paying, the overview), the top of the picture
