@@ -23,8 +23,31 @@ constexpr float kOnMeshTolerance = 0.1f;
 
 float GroundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-// Avoidance plans a velocity round the agents near by; with none near, the path corridor alone keeps an
-// agent on the mesh and off the walls, so it is switched on only while another agent is in range.
+// Avoidance plans a velocity round the agents near by; without a collision coming, the path corridor keeps an
+// agent on the mesh and off the walls and separation keeps bodies apart, so it is switched on only while a
+// neighbour closes in on a course that passes within touching distance (plus a margin) inside the avoidance
+// horizon, or while one presses against it. Neighbours walking alongside, away or passing clear cost nothing:
+// on a busy floor most are such, and each avoiding agent tests every velocity sample against every neighbour.
+bool CollisionComing(dtCrowd& crowd, const dtCrowdAgent& agent) {
+    const float horizon = crowd.getObstacleAvoidanceParams(agent.params.obstacleAvoidanceType)->horizTime;
+    for (int i = 0; i < agent.nneis; ++i) {
+        const dtCrowdAgent& other = *crowd.getAgent(agent.neis[i].idx);
+        float offset[3], closing[3];
+        dtVsub(offset, other.npos, agent.npos);
+        dtVsub(closing, other.vel, agent.vel);
+        const float touching = agent.params.radius + other.params.radius;
+        // Pressed together: avoidance is what works them free of a deadlock face to face.
+        if (dtSqr(offset[0]) + dtSqr(offset[2]) < dtSqr(touching * 1.2f)) return true;
+        const float clearanceSqr = dtSqr(touching * 1.5f);
+        const float approach = -dtVdot2D(offset, closing);
+        if (approach <= 0.0f) continue;  // drifting apart, or moving as one
+        const float nearestIn = std::min(approach / (dtSqr(closing[0]) + dtSqr(closing[2])), horizon);
+        const float missX = offset[0] + closing[0] * nearestIn, missZ = offset[2] + closing[2] * nearestIn;
+        if (dtSqr(missX) + dtSqr(missZ) < clearanceSqr) return true;
+    }
+    return false;
+}
+
 dtCrowdAgentParams ParamsOf(const NavAgent& agent, bool avoiding) {
     dtCrowdAgentParams params{};
     params.radius = agent.radius;
@@ -216,7 +239,7 @@ void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
     t.SetPosition({agent->npos[0], t.position().y, agent->npos[2]});
     placedPosition_ = t.position();
 
-    if (const bool avoiding = agent->nneis > 0; avoiding != appliedAvoiding_) {
+    if (const bool avoiding = CollisionComing(world.crowd(), *agent); avoiding != appliedAvoiding_) {
         appliedAvoiding_ = avoiding;
         const dtCrowdAgentParams params = ParamsOf(*this, avoiding);
         world.crowd().updateAgentParameters(crowdIndex_, &params);

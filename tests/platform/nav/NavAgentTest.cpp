@@ -89,6 +89,36 @@ TEST_F(NavTest, AgentsMeetingHeadOnPassEachOther) {
     EXPECT_GT(closest, 0.8f);  // two radii of 0.5, give or take the crowd's slack
 }
 
+// Avoidance switches on only for a collision coming: courses that meet from the side or from behind must
+// still be seen coming, not only head on.
+TEST_F(NavTest, AgentsOnMeetingCoursesKeepApart) {
+    struct Case {
+        const char* name;
+        Vec3 fromA, toA, fromB, toB;
+        float speedB;
+    };
+    const Case cases[] = {
+        {"crossing at right angles", {-6, 0, 0}, {6, 0, 0}, {0, 0, -6}, {0, 0, 6}, 3.5f},
+        {"overtaking a slower one in its lane", {-8, 0, 0}, {8, 0, 0}, {-5, 0, 0}, {6, 0, 0}, 1.0f},
+    };
+    Floor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavAgent* a = Agent("A", c.fromA);
+        NavAgent* b = Agent("B", c.fromB, c.speedB);
+        a->SetDestination(c.toA);
+        b->SetDestination(c.toB);
+        float closest = 100.0f;
+        EXPECT_TRUE(RunUntilArrived({a, b}, 20.0f, 0.2f, [&] {
+            closest = std::min(closest, GroundDistance(a->transform().position(), b->transform().position()));
+        }));
+        EXPECT_GT(closest, 0.8f);
+        Destroy(&a->gameObject());
+        Destroy(&b->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(NavTest, AHundredAgentsCrossingTheFloorAllArriveWithoutPassingThroughEachOther) {
     Floor()->size = {30, 0, 30};
     // Two blocks of 50 face each other across the floor, and every agent heads for its mirror image, so the
