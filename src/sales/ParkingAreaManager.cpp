@@ -1,7 +1,7 @@
 #include "sales/ParkingAreaManager.h"
 
 #include "progression/ParkingAreaUtilities.h"
-#include "sales/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 #include "sales/ParkingArea.h"
 
 namespace gy {
@@ -12,8 +12,8 @@ void ParkingAreaManager::Awake() {
     }
 }
 
-IAreaUpgradePrompt* ParkingAreaManager::Prompt() const {
-    return AreaPromptOrLog(parkingAreaUpgradePrompt, "ParkingAreaUpgradePrompt");
+IAreaUpgradePrompt* ParkingAreaManager::Prompt() {
+    return AreaPromptOrLog(parkingAreaUpgradePrompt, &IUpgradeUI::ParkingAreaPrompt, "ParkingAreaUpgradePrompt");
 }
 
 void ParkingAreaManager::OpenPrompt(ParkingArea* targetRef) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sales/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 
 namespace gy::test {
 
