@@ -6,6 +6,7 @@
 #include "content/GameLayers.h"
 #include "content/ItemTemplates.h"
 #include "content/MoneyTemplateBuilder.h"
+#include "content/PromptDemoScene.h"
 #include "content/UnlockDemoScene.h"
 #include "content/YardScene.h"
 #include "frame/GameSettings.h"
@@ -20,6 +21,7 @@ void RegisterGame(Engine& engine) {
     MoneyTemplates::Register(engine.templates());
     RegisterYardScenes(engine.sceneManager());
     RegisterUnlockDemoScene(engine.sceneManager());
+    RegisterPromptDemoScene(engine.sceneManager());
 }
 
 std::string FirstSceneName() {

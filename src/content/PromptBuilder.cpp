@@ -138,7 +138,7 @@ Prompt* BuildOneSlotPrompt(Transform* canvas, const char* name, const std::strin
 
 void BuildUpgradePrompts(Transform* canvas) {
     // The holder is built inactive and wakes last, so it hides its panels before any of them wakes.
-    GameObject* holder = GameObject::Create("UpgradeUI", canvas);
+    GameObject* holder = &Fill("UpgradeUI", canvas)->gameObject();
     holder->SetActive(false);
     auto* ui = holder->AddComponent<UpgradeUI>();
     ui->conveyorBeltUpgradePrompt = BuildTwoSlotPrompt<ConveyorBeltUpgradePrompt>(
