@@ -101,7 +101,7 @@ void BuildSlot(UpgradeSlot& slot, RectTransform* card, int index, const std::str
         slot.levelBar = BuildLevelBar(row);
     }
     slot.moneyBtn = BuildSlotButton("MoneyButton", row, -(kButtonWidth * 0.5f + 15), "", kGood);
-    slot.moneyText = slot.moneyBtn->gameObject().GetComponentInChildren<Text>();
+    slot.moneyText = slot.moneyBtn->gameObject().GetComponentInChildren<Text>(true);
     slot.adsBtn = BuildSlotButton("AdsButton", row, kButtonWidth * 0.5f + 15, "WATCH AD", kAdsColor);
 }
 
