@@ -22,7 +22,7 @@ constexpr int kAreaLevel = 2;
 constexpr Vec3 kPlayerStart{0.0f, 0.0f, -9.0f};
 constexpr Vec3 kLineAt{-10.0f, 0.0f, -2.0f};
 constexpr Vec3 kParkingAt{10.0f, 0.0f, -8.0f};
-constexpr Vec3 kPlayerZoneAt{-5.0f, 0.0f, -12.0f};
+constexpr Vec3 kPlayerZoneAt{3.5f, 0.0f, -12.5f};
 constexpr int kDemoMoney = 20000;  // enough for the line's income stage, not for its next speed stage
 
 void BuildPromptDemo(Scene&) {

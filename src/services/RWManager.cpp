@@ -87,6 +87,7 @@ void RWManager::CreateBannerCanvas() {
     strip->SetSizeDelta({3000.0f, 250.0f});
     strip->SetAnchoredPosition({0.0f, 0.0f});
     Image* image = strip->gameObject().AddComponent<Image>();
+    image->color = Color::Hex(0x1F2433);
     // Behind the banner only: the touches belong to the game underneath.
     image->raycastTarget = false;
 }
