@@ -19,10 +19,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/prompts/ConveyorBeltUpgradePrompt.h"
+#include "progression/prompts/NPCFactoryUpgradePrompt.h"
 #include "progression/prompts/ParkingAreaUpgradePrompt.h"
 #include "progression/prompts/PlayerUpgradeZone.h"
 #include "progression/prompts/PlayerUpgradePrompt.h"
 #include "progression/prompts/SaleAreaUpgradePrompt.h"
+#include "progression/prompts/SaleNPCFactoryUpgradePrompt.h"
 #include "progression/prompts/UpgradeUI.h"
 #include "services/RWManager.h"
 #include "ui/BetterButton.h"
@@ -144,6 +146,12 @@ void BuildUpgradePrompts(Transform* canvas) {
     ui->conveyorBeltUpgradePrompt = BuildTwoSlotPrompt<ConveyorBeltUpgradePrompt>(
         &holder->transform(), "ConveyorBeltUpgradePrompt", "PRODUCTION LINE", &ConveyorBeltUpgradePrompt::speed,
         "SPEED", &ConveyorBeltUpgradePrompt::income, "INCOME", false);
+    ui->npcFactoryUpgradePrompt = BuildTwoSlotPrompt<NPCFactoryUpgradePrompt>(
+        &holder->transform(), "NPCFactoryUpgradePrompt", "FORKLIFT WORKERS", &NPCFactoryUpgradePrompt::speed, "SPEED",
+        &NPCFactoryUpgradePrompt::count, "WORKERS", false);
+    ui->saleNpcFactoryUpgradePrompt = BuildTwoSlotPrompt<SaleNPCFactoryUpgradePrompt>(
+        &holder->transform(), "SaleNPCFactoryUpgradePrompt", "SALE WORKERS", &SaleNPCFactoryUpgradePrompt::speed,
+        "SPEED", &SaleNPCFactoryUpgradePrompt::count, "WORKERS", false);
     ui->playerUpgradePrompt = BuildTwoSlotPrompt<PlayerUpgradePrompt>(
         &holder->transform(), "PlayerUpgradePrompt", "YOUR TRUCK", &PlayerUpgradePrompt::speed, "SPEED",
         &PlayerUpgradePrompt::capacity, "CAPACITY", true);

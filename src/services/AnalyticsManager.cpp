@@ -86,6 +86,12 @@ void AnalyticsManager::LogConveyorUpgradeEvent(std::string_view conveyorLevelID,
                            AdsSuffix(isUnlockedByRewarded)));
 }
 
+void AnalyticsManager::LogNPCUpgradeEvent(std::string_view conveyorLevelID, std::string_view type, int conveyorStage,
+                                          bool isUnlockedByRewarded) {
+    SendCustom(fmt::format("NPCUpgradeEvent_{}_{}_{}_{}", conveyorLevelID, type, StageName(conveyorStage),
+                           AdsSuffix(isUnlockedByRewarded)));
+}
+
 void AnalyticsManager::LogSaleManUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,
                                               bool isUnlockedByRewarded) {
     SendCustom(fmt::format("SaleManUpgradeEvent{}_{}_{}_{}", saleAreaID, type, StageName(conveyorStage),

@@ -32,6 +32,9 @@ public:
     // the name ends in "_ADS" when a rewarded video paid, in "_" when money did.
     static void LogConveyorUpgradeEvent(std::string_view conveyorLevelID, std::string_view type, int conveyorStage,
                                         bool isUnlockedByRewarded);
+    // Production and sale worker factories, told apart by the type word ("Sale_Speed", "Sale_Count").
+    static void LogNPCUpgradeEvent(std::string_view conveyorLevelID, std::string_view type, int conveyorStage,
+                                   bool isUnlockedByRewarded);
     static void LogSaleManUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,
                                        bool isUnlockedByRewarded);
     static void LogParkingUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,

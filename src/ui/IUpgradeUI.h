@@ -12,6 +12,10 @@ public:
     virtual ~IUpgradeUI() = default;
     virtual void OpenConveyorPrompt() = 0;
     virtual void CloseConveyorPrompt() = 0;
+    virtual void OpenNpcFactoryPrompt() = 0;
+    virtual void CloseNpcFactoryPrompt() = 0;
+    virtual void OpenSaleNpcFactoryPrompt() = 0;
+    virtual void CloseSaleNpcFactoryPrompt() = 0;
     virtual void OpenPlayerPrompt() = 0;
     virtual void ClosePlayerPrompt() = 0;
     virtual void OpenSaleAreaPrompt() = 0;
@@ -23,6 +27,8 @@ public:
     virtual IAreaUpgradePrompt* ConveyorPrompt() = 0;
     virtual IAreaUpgradePrompt* ParkingAreaPrompt() = 0;
     virtual IAreaUpgradePrompt* SaleAreaPrompt() = 0;
+    virtual IAreaUpgradePrompt* NpcFactoryPrompt() = 0;
+    virtual IAreaUpgradePrompt* SaleNpcFactoryPrompt() = 0;
 
     // The line's panel was closed (the tutorial waits for it).
     Signal<> OnClosedConveyorUpgradePrompt;

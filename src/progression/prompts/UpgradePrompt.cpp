@@ -60,7 +60,7 @@ void UpgradePrompt::OnPlayerMoneyUpdate(int, bool) {
 
 void UpgradePrompt::RefreshButtons(UpgradeSlot& slot) {
     CheckStage(slot);
-    if (slot.isMax) {
+    if (slot.isMax || IsClosed(slot)) {
         if (slot.moneyBtn) slot.moneyBtn->SetInteractable(false);
         if (slot.adsBtn) {
             slot.adsBtn->SetImmediatlyNonInterectable(true);
@@ -71,6 +71,7 @@ void UpgradePrompt::RefreshButtons(UpgradeSlot& slot) {
     }
     if (slot.moneyBtn) slot.moneyBtn->SetInteractable(GameEconomy::HasPlayerEnoughMoney(Price(slot)));
     if (slot.adsBtn) {
+        slot.adsBtn->SetImmediatlyNonInterectable(false);
         slot.adsBtn->SetInteractable(true);
         slot.adsBtn->StartAnimation();
     }
@@ -92,12 +93,11 @@ void UpgradePrompt::MoneyOnClick(UpgradeSlot& slot) {
 }
 
 void UpgradePrompt::AdsOnClick(UpgradeSlot& slot) {
-    if (!slot.canAdsClick) return;
+    RWManager* ads = RWManager::Instance();
+    if (!slot.canAdsClick || !ads) return;
     slot.canAdsClick = false;
-    if (RWManager* ads = RWManager::Instance()) {
-        bool isRewardExist = false;
-        ads->ShowRewarded(slot.rewardType, isRewardExist);
-    }
+    bool isRewardExist = false;
+    ads->ShowRewarded(slot.rewardType, isRewardExist);
 }
 
 void UpgradePrompt::TryUpgrade(UpgradeSlot& slot, bool useMoney) {

@@ -43,6 +43,8 @@ protected:
     virtual int Stage(const UpgradeSlot& slot) const = 0;
     virtual int MaxStage(const UpgradeSlot& slot) const = 0;
     virtual int Price(const UpgradeSlot& slot) const = 0;
+    // A slot that cannot be bought for now, whatever the money: its buttons are shut as at the last stage.
+    virtual bool IsClosed(const UpgradeSlot&) const { return false; }
     // The thing to upgrade still exists; a prompt for an unknown id only refreshes its labels.
     virtual bool HasTarget() const { return true; }
     // Reports the upgrade, applies it to the thing and saves the new stage.

@@ -5,9 +5,11 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "progression/prompts/ConveyorBeltUpgradePrompt.h"
+#include "progression/prompts/NPCFactoryUpgradePrompt.h"
 #include "progression/prompts/ParkingAreaUpgradePrompt.h"
 #include "progression/prompts/PlayerUpgradePrompt.h"
 #include "progression/prompts/SaleAreaUpgradePrompt.h"
+#include "progression/prompts/SaleNPCFactoryUpgradePrompt.h"
 
 namespace gy {
 
@@ -22,7 +24,8 @@ void Show(Component* panel, bool shown, std::string_view name) {
 }  // namespace
 
 void UpgradeUI::Awake() {
-    for (Component* panel : std::initializer_list<Component*>{conveyorBeltUpgradePrompt, playerUpgradePrompt,
+    for (Component* panel : std::initializer_list<Component*>{conveyorBeltUpgradePrompt, npcFactoryUpgradePrompt,
+                                                              saleNpcFactoryUpgradePrompt, playerUpgradePrompt,
                                                               saleAreaUpgradePrompt, parkingAreaUpgradePrompt}) {
         if (panel) panel->gameObject().SetActive(false);
     }
@@ -33,6 +36,17 @@ void UpgradeUI::OpenConveyorPrompt() { Show(conveyorBeltUpgradePrompt, true, "Co
 void UpgradeUI::CloseConveyorPrompt() {
     Show(conveyorBeltUpgradePrompt, false, "ConveyorBeltUpgradePrompt");
     OnClosedConveyorUpgradePrompt.Raise();
+}
+
+void UpgradeUI::OpenNpcFactoryPrompt() { Show(npcFactoryUpgradePrompt, true, "NPCFactoryUpgradePrompt"); }
+void UpgradeUI::CloseNpcFactoryPrompt() { Show(npcFactoryUpgradePrompt, false, "NPCFactoryUpgradePrompt"); }
+
+void UpgradeUI::OpenSaleNpcFactoryPrompt() {
+    Show(saleNpcFactoryUpgradePrompt, true, "SaleNPCFactoryUpgradePrompt");
+}
+
+void UpgradeUI::CloseSaleNpcFactoryPrompt() {
+    Show(saleNpcFactoryUpgradePrompt, false, "SaleNPCFactoryUpgradePrompt");
 }
 
 void UpgradeUI::OpenPlayerPrompt() {
@@ -59,5 +73,7 @@ namespace gy {
 IAreaUpgradePrompt* UpgradeUI::ConveyorPrompt() { return conveyorBeltUpgradePrompt; }
 IAreaUpgradePrompt* UpgradeUI::ParkingAreaPrompt() { return parkingAreaUpgradePrompt; }
 IAreaUpgradePrompt* UpgradeUI::SaleAreaPrompt() { return saleAreaUpgradePrompt; }
+IAreaUpgradePrompt* UpgradeUI::NpcFactoryPrompt() { return npcFactoryUpgradePrompt; }
+IAreaUpgradePrompt* UpgradeUI::SaleNpcFactoryPrompt() { return saleNpcFactoryUpgradePrompt; }
 
 }  // namespace gy

@@ -6,6 +6,8 @@
 namespace gy {
 
 class ConveyorBeltUpgradePrompt;
+class NPCFactoryUpgradePrompt;
+class SaleNPCFactoryUpgradePrompt;
 class ParkingAreaUpgradePrompt;
 class PlayerUpgradePrompt;
 class SaleAreaUpgradePrompt;
@@ -15,12 +17,18 @@ class SaleAreaUpgradePrompt;
 class UpgradeUI : public Component, public IUpgradeUI {
 public:
     ConveyorBeltUpgradePrompt* conveyorBeltUpgradePrompt = nullptr;
+    NPCFactoryUpgradePrompt* npcFactoryUpgradePrompt = nullptr;
+    SaleNPCFactoryUpgradePrompt* saleNpcFactoryUpgradePrompt = nullptr;
     PlayerUpgradePrompt* playerUpgradePrompt = nullptr;
     SaleAreaUpgradePrompt* saleAreaUpgradePrompt = nullptr;
     ParkingAreaUpgradePrompt* parkingAreaUpgradePrompt = nullptr;
 
     void OpenConveyorPrompt() override;
     void CloseConveyorPrompt() override;
+    void OpenNpcFactoryPrompt() override;
+    void CloseNpcFactoryPrompt() override;
+    void OpenSaleNpcFactoryPrompt() override;
+    void CloseSaleNpcFactoryPrompt() override;
     // Sets the player's panel up first.
     void OpenPlayerPrompt() override;
     void ClosePlayerPrompt() override;
@@ -32,6 +40,8 @@ public:
     IAreaUpgradePrompt* ConveyorPrompt() override;
     IAreaUpgradePrompt* ParkingAreaPrompt() override;
     IAreaUpgradePrompt* SaleAreaPrompt() override;
+    IAreaUpgradePrompt* NpcFactoryPrompt() override;
+    IAreaUpgradePrompt* SaleNpcFactoryPrompt() override;
 
     void Awake() override;
 };
