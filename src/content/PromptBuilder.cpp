@@ -21,8 +21,8 @@
 #include "progression/prompts/ConveyorBeltUpgradePrompt.h"
 #include "progression/prompts/NPCFactoryUpgradePrompt.h"
 #include "progression/prompts/ParkingAreaUpgradePrompt.h"
-#include "progression/prompts/PlayerUpgradeZone.h"
 #include "progression/prompts/PlayerUpgradePrompt.h"
+#include "progression/prompts/PlayerUpgradeZone.h"
 #include "progression/prompts/SaleAreaUpgradePrompt.h"
 #include "progression/prompts/SaleNPCFactoryUpgradePrompt.h"
 #include "progression/prompts/UpgradeUI.h"
@@ -65,8 +65,8 @@ RectTransform* BuildSheet(Transform* canvas, const std::string& name, const std:
 
 BetterButton* BuildSlotButton(const std::string& name, RectTransform* row, float x, const std::string& label,
                               Color color) {
-    Button* button = PillButton(name, row, {0.5f, 0.0f}, {kButtonWidth, kButtonHeight}, {x, kButtonHeight * 0.5f + 20},
-                                label, color);
+    Button* button = PillButton(name, row, {0.5f, 0.0f}, {kButtonWidth, kButtonHeight},
+                                {x, kButtonHeight * 0.5f + 20}, label, color);
     auto* better = button->gameObject().AddComponent<BetterButton>();
     // Over the button while it cannot be used; never in the way of a touch.
     RectTransform* overlay = Fill("Overlay", &button->transform());
@@ -82,7 +82,8 @@ UILevelBar* BuildLevelBar(RectTransform* row) {
     auto* levels = bar->gameObject().AddComponent<UILevelBar>();
     Image** pips[] = {&levels->level1Image, &levels->level2Image, &levels->level3Image};
     for (int i = 0; i < 3; ++i) {
-        RectTransform* at = Place("Pip" + std::to_string(i + 1), bar, {0.5f, 0.5f}, {95, 44}, {(i - 1) * 110.0f, 0});
+        RectTransform* at =
+            Place("Pip" + std::to_string(i + 1), bar, {0.5f, 0.5f}, {95, 44}, {(i - 1) * 110.0f, 0});
         Panel(at, kPipEmpty, 22);
         Image* fill = Panel(Fill("Fill", at), kPip, 22);
         fill->fillMethod = Image::FillMethod::Horizontal;
@@ -98,7 +99,8 @@ void BuildSlot(UpgradeSlot& slot, RectTransform* card, int index, const std::str
     Panel(row, Color::Hex(0xF1F3F8), 40);
     Label(Place("Name", row, {0.0f, 1.0f}, {420, 90}, {230, -55}), title, kSlotTitleSize, kInk);
     if (playerSlot) {
-        slot.valueText = Label(Place("Value", row, {1.0f, 1.0f}, {440, 90}, {-240, -55}), "", kSlotTitleSize, kAccent);
+        slot.valueText =
+            Label(Place("Value", row, {1.0f, 1.0f}, {440, 90}, {-240, -55}), "", kSlotTitleSize, kAccent);
     } else {
         slot.levelBar = BuildLevelBar(row);
     }
@@ -114,9 +116,9 @@ Prompt* AddPrompt(RectTransform* card) {
 }
 
 template <typename Prompt>
-Prompt* BuildTwoSlotPrompt(Transform* canvas, const char* name, const std::string& title, UpgradeSlot Prompt::*first,
-                           const std::string& firstTitle, UpgradeSlot Prompt::*second, const std::string& secondTitle,
-                           bool playerSlots) {
+Prompt* BuildTwoSlotPrompt(Transform* canvas, const char* name, const std::string& title,
+                           UpgradeSlot Prompt::*first, const std::string& firstTitle,
+                           UpgradeSlot Prompt::*second, const std::string& secondTitle, bool playerSlots) {
     BetterButton* close = nullptr;
     RectTransform* card = BuildSheet(canvas, name, title, 2, close);
     Prompt* prompt = AddPrompt<Prompt>(card);
@@ -127,8 +129,8 @@ Prompt* BuildTwoSlotPrompt(Transform* canvas, const char* name, const std::strin
 }
 
 template <typename Prompt>
-Prompt* BuildOneSlotPrompt(Transform* canvas, const char* name, const std::string& title, UpgradeSlot Prompt::*slot,
-                           const std::string& slotTitle) {
+Prompt* BuildOneSlotPrompt(Transform* canvas, const char* name, const std::string& title,
+                           UpgradeSlot Prompt::*slot, const std::string& slotTitle) {
     BetterButton* close = nullptr;
     RectTransform* card = BuildSheet(canvas, name, title, 1, close);
     Prompt* prompt = AddPrompt<Prompt>(card);
@@ -144,22 +146,23 @@ void BuildUpgradePrompts(Transform* canvas) {
     holder->SetActive(false);
     auto* ui = holder->AddComponent<UpgradeUI>();
     ui->conveyorBeltUpgradePrompt = BuildTwoSlotPrompt<ConveyorBeltUpgradePrompt>(
-        &holder->transform(), "ConveyorBeltUpgradePrompt", "PRODUCTION LINE", &ConveyorBeltUpgradePrompt::speed,
-        "SPEED", &ConveyorBeltUpgradePrompt::income, "INCOME", false);
+        &holder->transform(), "ConveyorBeltUpgradePrompt", "PRODUCTION LINE",
+        &ConveyorBeltUpgradePrompt::speed, "SPEED", &ConveyorBeltUpgradePrompt::income, "INCOME", false);
     ui->npcFactoryUpgradePrompt = BuildTwoSlotPrompt<NPCFactoryUpgradePrompt>(
-        &holder->transform(), "NPCFactoryUpgradePrompt", "FORKLIFT WORKERS", &NPCFactoryUpgradePrompt::speed, "SPEED",
-        &NPCFactoryUpgradePrompt::count, "WORKERS", false);
+        &holder->transform(), "NPCFactoryUpgradePrompt", "FORKLIFT WORKERS", &NPCFactoryUpgradePrompt::speed,
+        "SPEED", &NPCFactoryUpgradePrompt::count, "WORKERS", false);
     ui->saleNpcFactoryUpgradePrompt = BuildTwoSlotPrompt<SaleNPCFactoryUpgradePrompt>(
-        &holder->transform(), "SaleNPCFactoryUpgradePrompt", "SALE WORKERS", &SaleNPCFactoryUpgradePrompt::speed,
-        "SPEED", &SaleNPCFactoryUpgradePrompt::count, "WORKERS", false);
+        &holder->transform(), "SaleNPCFactoryUpgradePrompt", "SALE WORKERS",
+        &SaleNPCFactoryUpgradePrompt::speed, "SPEED", &SaleNPCFactoryUpgradePrompt::count, "WORKERS", false);
     ui->playerUpgradePrompt = BuildTwoSlotPrompt<PlayerUpgradePrompt>(
         &holder->transform(), "PlayerUpgradePrompt", "YOUR TRUCK", &PlayerUpgradePrompt::speed, "SPEED",
         &PlayerUpgradePrompt::capacity, "CAPACITY", true);
     ui->parkingAreaUpgradePrompt = BuildOneSlotPrompt<ParkingAreaUpgradePrompt>(
         &holder->transform(), "ParkingAreaUpgradePrompt", "PARKING", &ParkingAreaUpgradePrompt::capacity,
         "CAPACITY");
-    ui->saleAreaUpgradePrompt = BuildOneSlotPrompt<SaleAreaUpgradePrompt>(
-        &holder->transform(), "SaleAreaUpgradePrompt", "SHOWROOM", &SaleAreaUpgradePrompt::speed, "SALE SPEED");
+    ui->saleAreaUpgradePrompt =
+        BuildOneSlotPrompt<SaleAreaUpgradePrompt>(&holder->transform(), "SaleAreaUpgradePrompt", "SHOWROOM",
+                                                  &SaleAreaUpgradePrompt::speed, "SALE SPEED");
     holder->SetActive(true);
 }
 
@@ -177,7 +180,8 @@ void BuildAds() {
     RectTransform* clock = Place("Clock", screen, {0.5f, 0.45f}, {320, 320});
     Circle(clock, kAdsColor);
     panel->countdownText = Label(Fill("Seconds", clock), "", 150, Color::white());
-    Label(Place("Hint", screen, {0.5f, 0.3f}, {1000, 100}), "Closing early forfeits the reward", 48, kMuted, false);
+    Label(Place("Hint", screen, {0.5f, 0.3f}, {1000, 100}), "Closing early forfeits the reward", 48, kMuted,
+          false);
     panel->closeButton = PillButton("Close", screen, {0.5f, 0.18f}, {480, kButtonHeight}, {}, "CLOSE", kBad);
 }
 
@@ -188,7 +192,8 @@ PlayerUpgradeZone* BuildPlayerUpgradeZone(Vec3 origin) {
     auto* area = root->AddComponent<BoxCollider>();
     area->SetSize({kPadSide, 1.0f, kPadSide});
     area->SetTrigger(true);
-    const FloorPad pad = FloorPad::Build("Pad", root->transform(), {kPadSide * 100.0f, kPadSide * 100.0f}, kAccent);
+    const FloorPad pad =
+        FloorPad::Build("Pad", root->transform(), {kPadSide * 100.0f, kPadSide * 100.0f}, kAccent);
     pad.AddLabel("UPGRADE TRUCK", FloorPad::Edge::Near);
     auto* trigger = root->AddComponent<PlayerInsideTrigger>();
     trigger->fillerImage = pad.fill;
@@ -214,9 +219,10 @@ PlayerUpgradeZone* BuildPlayerUpgradeZone(Vec3 origin) {
         world_kit::Box("Segment", &boom->transform(), {0.0f, 0.8f, 0.0f}, {0.3f, 1.6f, 0.3f}, paint);
         auto* animator = boom->AddComponent<Animator>();
         animator->AddState("Idle");
-        animator->AddState("Swing", AnimationClip::Keyed({{0.0f, {}, {}}, {0.5f, {}, {0.0f, 0.0f, side * 35.0f}},
-                                                          {1.0f, {}, {}}},
-                                                         0.5f, true));
+        animator->AddState(
+            "Swing",
+            AnimationClip::Keyed({{0.0f, {}, {}}, {0.5f, {}, {0.0f, 0.0f, side * 35.0f}}, {1.0f, {}, {}}},
+                                 0.5f, true));
         animator->AddTransition("", "Swing").OnTrigger("Anim");
         animator->AddTransition("Swing", "Idle").OnTrigger("Stop");
         zone->animators.push_back(animator);

@@ -44,6 +44,8 @@ void BuildPromptDemo(Scene&) {
 }
 }  // namespace
 
-void RegisterPromptDemoScene(SceneManager& scenes) { scenes.Register("PromptDemoScene", BuildPromptDemo); }
+void RegisterPromptDemoScene(SceneManager& scenes) {
+    scenes.Register("PromptDemoScene", BuildPromptDemo);
+}
 
 }  // namespace gy

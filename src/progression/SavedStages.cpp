@@ -11,7 +11,7 @@ namespace gy {
 namespace {
 // The saved-stage keys of the upgrade utilities: a prefix followed by an id, or a whole key.
 constexpr std::array<std::string_view, 8> kPerIdPrefixes{
-    "conveyor_speed", "conveyor_income", "npcslave_speed",   "npcslave_count",
+    "conveyor_speed",     "conveyor_income",    "npcslave_speed",   "npcslave_count",
     "salenpcslave_speed", "salenpcslave_count", "parking_capacity", "sale_speed"};
 constexpr std::array<std::string_view, 2> kPlayerKeys{"player_speed", "player_capacity"};
 

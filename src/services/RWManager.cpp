@@ -28,7 +28,9 @@ void RWManager::Awake() {
     appKey_ = settings ? settings->AdsAppKey : std::string(GameSettingsSO::kDefaultAdsAppKey);
 }
 
-void RWManager::Start() { StartCoroutine(Opening()); }
+void RWManager::Start() {
+    StartCoroutine(Opening());
+}
 
 // The package outlives the scene, so its events must stop reaching this manager.
 void RWManager::OnDestroy() {
@@ -51,7 +53,8 @@ Routine RWManager::Opening() {
     connections_[2] = ads.OnInterstitialLoadFailed.Add(
         [](const std::string& error) { Log::Debug("----> Inter Failed  {}", error); });
     connections_[3] = ads.OnInitialized.Add([this] { OnAdsSdkInitializedEvent(); });
-    connections_[4] = ads.OnRewardedResult.Add([this](RewardedResult result) { RewardedAdResultCallback(result); });
+    connections_[4] =
+        ads.OnRewardedResult.Add([this](RewardedResult result) { RewardedAdResultCallback(result); });
     connections_[5] = ads.OnInterstitialClosed.Add([] { Log::Debug("OnInterClosed"); });
     ads.Initialize(appKey_);
     co_await Until([this] { return isBannerLoaded; });
@@ -136,7 +139,9 @@ void RWManager::RewardedAdResultCallback(RewardedResult result) {
     const RewardType type = lastTriggeredRewardType;
     switch (result) {
         case RewardedResult::Failed:
-        case RewardedResult::Skipped: OnRewardedAdResultCallback.Raise(result, type); break;
+        case RewardedResult::Skipped:
+            OnRewardedAdResultCallback.Raise(result, type);
+            break;
         case RewardedResult::Finished:
             OnRewardedAdResultCallback.Raise(result, type);
             AnalyticsManager::LogRwWatchedEvent(RewardTypeName(type));

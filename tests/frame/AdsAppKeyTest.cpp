@@ -14,13 +14,10 @@ TEST(AdsAppKeyTest, OnlyAWellFormedKeyReplacesTheDefault) {
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, "7b2e94d8c"},     // absent
-        {"0a1b2c3d4", "0a1b2c3d4"},
-        {"0A1B2C3D4", "7b2e94d8c"},  // upper case
-        {"0a1b2c3d", "7b2e94d8c"},   // too short
-        {"0a1b2c3d4e", "7b2e94d8c"},
-        {"0a1b2c3dz", "7b2e94d8c"},
-        {12345, "7b2e94d8c"},
+        {nullptr, "7b2e94d8c"},                                   // absent
+        {"0a1b2c3d4", "0a1b2c3d4"},  {"0A1B2C3D4", "7b2e94d8c"},  // upper case
+        {"0a1b2c3d", "7b2e94d8c"},                                // too short
+        {"0a1b2c3d4e", "7b2e94d8c"}, {"0a1b2c3dz", "7b2e94d8c"}, {12345, "7b2e94d8c"},
     };
     for (const Case& c : cases) {
         const nlohmann::json scenes{{"splashScene", "Scenes/SplashScene.scene"},

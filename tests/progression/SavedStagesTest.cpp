@@ -1,8 +1,7 @@
-#include "progression/SavedStages.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/storage/PlayerPrefs.h"
+#include "progression/SavedStages.h"
 
 namespace gy {
 namespace {

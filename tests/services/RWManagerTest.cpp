@@ -1,5 +1,3 @@
-#include "services/RWManager.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -12,6 +10,7 @@
 #include "platform/services/HouseAdPanel.h"
 #include "platform/services/HouseAds.h"
 #include "platform/ui/Canvas.h"
+#include "services/RWManager.h"
 #include "support/EngineTest.h"
 #include "support/RecordingAnalytics.h"
 

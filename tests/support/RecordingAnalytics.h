@@ -20,7 +20,9 @@ public:
     void LevelStarted(int, const AnalyticsParameters&) override {}
     void LevelCompleted(int, const AnalyticsParameters&) override {}
     void LevelFailed(int, const AnalyticsParameters&) override {}
-    void CustomEvent(std::string_view name, int, const AnalyticsParameters&) override { custom.emplace_back(name); }
+    void CustomEvent(std::string_view name, int, const AnalyticsParameters&) override {
+        custom.emplace_back(name);
+    }
 
     int Count(std::string_view name) const {
         int count = 0;

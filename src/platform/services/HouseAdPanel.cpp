@@ -1,7 +1,8 @@
 #include "platform/services/HouseAdPanel.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
@@ -42,7 +43,9 @@ void HouseAdPanel::Close() {
 }
 
 // A scene that unloads mid-video still tells the waiting caller.
-void HouseAdPanel::OnDisable() { Close(); }
+void HouseAdPanel::OnDisable() {
+    Close();
+}
 
 void HouseAdPanel::End(RewardedResult result) {
     showing_ = false;

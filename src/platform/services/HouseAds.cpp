@@ -13,17 +13,24 @@ std::optional<HouseAds::Availability> HouseAds::ParseAvailability(std::string_vi
 }
 
 // The key only names the app to a remote network; the local one has nobody to tell.
-void HouseAds::Initialize(std::string_view) { OnInitialized.Raise(); }
+void HouseAds::Initialize(std::string_view) {
+    OnInitialized.Raise();
+}
 
-void HouseAds::LoadBanner() { OnBannerLoaded.Raise(); }
+void HouseAds::LoadBanner() {
+    OnBannerLoaded.Raise();
+}
 
 bool HouseAds::IsReady() const {
     const HouseAdPanel* panel = HouseAdPanel::Instance();
     if (!panel || panel->IsShowing()) return false;
     switch (availability_) {
-        case Availability::Always: return true;
-        case Availability::Never: return false;
-        case Availability::Random: return Random::Range(0, 2) == 1;
+        case Availability::Always:
+            return true;
+        case Availability::Never:
+            return false;
+        case Availability::Random:
+            return Random::Range(0, 2) == 1;
     }
     return false;
 }

@@ -9,7 +9,8 @@ namespace gy {
 
 // The game's own local advertisement network: every banner "loads" at once, and interstitials and rewarded
 // videos play on the scene's HouseAdPanel. Whether a video is ready follows the availability: always, never,
-// or a coin toss of the engine's random generator at every ask. Without a panel in the scene nothing is ready.
+// or a coin toss of the engine's random generator at every ask. Without a panel in the scene nothing is
+// ready.
 class HouseAds : public AdsService {
 public:
     enum class Availability { Always, Never, Random };

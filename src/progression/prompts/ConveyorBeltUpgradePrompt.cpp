@@ -19,7 +19,8 @@ void ConveyorBeltUpgradePrompt::Close() {
 }
 
 int ConveyorBeltUpgradePrompt::GetSpeedMoney(const std::string& id, int levelId) {
-    return ConveyorBeltUtilities::GetSpeedValue(levelId)[StageIndex(ConveyorBeltUtilities::GetConveyorSpeedStage(id))];
+    return ConveyorBeltUtilities::GetSpeedValue(
+        levelId)[StageIndex(ConveyorBeltUtilities::GetConveyorSpeedStage(id))];
 }
 
 int ConveyorBeltUpgradePrompt::GetIncomeMoney(const std::string& id, int levelId) {

@@ -27,9 +27,13 @@ int ParkingAreaUpgradePrompt::Stage(const UpgradeSlot&) const {
     return static_cast<int>(ParkingAreaUtilities::GetParkingCapacityStage(targetId));
 }
 
-int ParkingAreaUpgradePrompt::MaxStage(const UpgradeSlot&) const { return ParkingAreaData::maxCapacityStage; }
+int ParkingAreaUpgradePrompt::MaxStage(const UpgradeSlot&) const {
+    return ParkingAreaData::maxCapacityStage;
+}
 
-int ParkingAreaUpgradePrompt::Price(const UpgradeSlot&) const { return GetCapacityMoney(targetId, levelId); }
+int ParkingAreaUpgradePrompt::Price(const UpgradeSlot&) const {
+    return GetCapacityMoney(targetId, levelId);
+}
 
 ParkingArea* ParkingAreaUpgradePrompt::Target() const {
     const ParkingAreaManager* manager = ParkingAreaManager::Instance();

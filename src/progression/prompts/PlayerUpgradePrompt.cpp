@@ -1,8 +1,8 @@
 #include "progression/prompts/PlayerUpgradePrompt.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "carrying/IdleGameSwitcher.h"
 #include "carrying/Player.h"
@@ -20,7 +20,9 @@
 namespace gy {
 
 namespace {
-std::size_t Index(int stage) { return static_cast<std::size_t>(std::clamp(stage, 0, 10)); }
+std::size_t Index(int stage) {
+    return static_cast<std::size_t>(std::clamp(stage, 0, 10));
+}
 }  // namespace
 
 void PlayerUpgradePrompt::SetupPrompt() {
@@ -38,7 +40,8 @@ int PlayerUpgradePrompt::GetCapacityMoney() {
 }
 
 int PlayerUpgradePrompt::Stage(const UpgradeSlot& slot) const {
-    return &slot == &speed ? PlayerUtilities::GetPlayerSpeedStage() : PlayerUtilities::GetPlayerCapacityStage();
+    return &slot == &speed ? PlayerUtilities::GetPlayerSpeedStage()
+                           : PlayerUtilities::GetPlayerCapacityStage();
 }
 
 int PlayerUpgradePrompt::MaxStage(const UpgradeSlot& slot) const {
@@ -53,16 +56,18 @@ void PlayerUpgradePrompt::RefreshValues() {
     if (speed.valueText) {
         const int stage = PlayerUtilities::GetPlayerSpeedStage();
         const float now = PlayerData::PlayerSpeedTextValues[Index(stage)];
-        speed.valueText->text = stage < PlayerData::MaxSpeedLevel
-                                    ? fmt::format("{:.1f}X->{:.1f}X", now, PlayerData::PlayerSpeedTextValues[Index(stage + 1)])
-                                    : fmt::format("{:.1f}X", now);
+        speed.valueText->text =
+            stage < PlayerData::MaxSpeedLevel
+                ? fmt::format("{:.1f}X->{:.1f}X", now, PlayerData::PlayerSpeedTextValues[Index(stage + 1)])
+                : fmt::format("{:.1f}X", now);
     }
     if (capacity.valueText) {
         const int stage = PlayerUtilities::GetPlayerCapacityStage();
         const int now = PlayerData::PlayerCapacityValues[Index(stage)];
-        capacity.valueText->text = stage < PlayerData::MaxCapacityLevel
-                                       ? fmt::format("{} -> {}", now, PlayerData::PlayerCapacityValues[Index(stage + 1)])
-                                       : fmt::format("{}", now);
+        capacity.valueText->text =
+            stage < PlayerData::MaxCapacityLevel
+                ? fmt::format("{} -> {}", now, PlayerData::PlayerCapacityValues[Index(stage + 1)])
+                : fmt::format("{}", now);
     }
 }
 

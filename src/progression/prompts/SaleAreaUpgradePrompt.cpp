@@ -27,9 +27,13 @@ int SaleAreaUpgradePrompt::Stage(const UpgradeSlot&) const {
     return static_cast<int>(SaleAreaUtilities::GetSaleSpeedStage(targetId));
 }
 
-int SaleAreaUpgradePrompt::MaxStage(const UpgradeSlot&) const { return SaleAreaData::maxSpeedStage; }
+int SaleAreaUpgradePrompt::MaxStage(const UpgradeSlot&) const {
+    return SaleAreaData::maxSpeedStage;
+}
 
-int SaleAreaUpgradePrompt::Price(const UpgradeSlot&) const { return GetSpeedMoney(targetId, levelId); }
+int SaleAreaUpgradePrompt::Price(const UpgradeSlot&) const {
+    return GetSpeedMoney(targetId, levelId);
+}
 
 SaleArea* SaleAreaUpgradePrompt::Target() const {
     const SaleAreaManager* manager = SaleAreaManager::Instance();

@@ -77,7 +77,9 @@ void UpgradePrompt::RefreshButtons(UpgradeSlot& slot) {
     }
 }
 
-void UpgradePrompt::CheckStage(UpgradeSlot& slot) { slot.isMax = Stage(slot) >= MaxStage(slot); }
+void UpgradePrompt::CheckStage(UpgradeSlot& slot) {
+    slot.isMax = Stage(slot) >= MaxStage(slot);
+}
 
 void UpgradePrompt::ClearAdsOverlays() {
     for (UpgradeSlot* slot : slots_) {

@@ -15,10 +15,10 @@ struct UpgradeSlot {
 
     BetterButton* moneyBtn = nullptr;
     BetterButton* adsBtn = nullptr;
-    Text* moneyText = nullptr;        // "$" and the price, or "MAX"
-    Text* valueText = nullptr;        // what the next stage gives; the player's slots only
-    UILevelBar* levelBar = nullptr;   // the stage pips; not on the player's slots
-    GameObject* spinnerBtn = nullptr; // shown again after a reward
+    Text* moneyText = nullptr;         // "$" and the price, or "MAX"
+    Text* valueText = nullptr;         // what the next stage gives; the player's slots only
+    UILevelBar* levelBar = nullptr;    // the stage pips; not on the player's slots
+    GameObject* spinnerBtn = nullptr;  // shown again after a reward
     bool isMax = false;
     // A video may be asked for; cleared while one is asked, set again by every result and every opening.
     bool canAdsClick = true;

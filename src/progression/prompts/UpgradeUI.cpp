@@ -24,22 +24,28 @@ void Show(Component* panel, bool shown, std::string_view name) {
 }  // namespace
 
 void UpgradeUI::Awake() {
-    for (Component* panel : std::initializer_list<Component*>{conveyorBeltUpgradePrompt, npcFactoryUpgradePrompt,
-                                                              saleNpcFactoryUpgradePrompt, playerUpgradePrompt,
-                                                              saleAreaUpgradePrompt, parkingAreaUpgradePrompt}) {
+    for (Component* panel : std::initializer_list<Component*>{
+             conveyorBeltUpgradePrompt, npcFactoryUpgradePrompt, saleNpcFactoryUpgradePrompt,
+             playerUpgradePrompt, saleAreaUpgradePrompt, parkingAreaUpgradePrompt}) {
         if (panel) panel->gameObject().SetActive(false);
     }
 }
 
-void UpgradeUI::OpenConveyorPrompt() { Show(conveyorBeltUpgradePrompt, true, "ConveyorBeltUpgradePrompt"); }
+void UpgradeUI::OpenConveyorPrompt() {
+    Show(conveyorBeltUpgradePrompt, true, "ConveyorBeltUpgradePrompt");
+}
 
 void UpgradeUI::CloseConveyorPrompt() {
     Show(conveyorBeltUpgradePrompt, false, "ConveyorBeltUpgradePrompt");
     OnClosedConveyorUpgradePrompt.Raise();
 }
 
-void UpgradeUI::OpenNpcFactoryPrompt() { Show(npcFactoryUpgradePrompt, true, "NPCFactoryUpgradePrompt"); }
-void UpgradeUI::CloseNpcFactoryPrompt() { Show(npcFactoryUpgradePrompt, false, "NPCFactoryUpgradePrompt"); }
+void UpgradeUI::OpenNpcFactoryPrompt() {
+    Show(npcFactoryUpgradePrompt, true, "NPCFactoryUpgradePrompt");
+}
+void UpgradeUI::CloseNpcFactoryPrompt() {
+    Show(npcFactoryUpgradePrompt, false, "NPCFactoryUpgradePrompt");
+}
 
 void UpgradeUI::OpenSaleNpcFactoryPrompt() {
     Show(saleNpcFactoryUpgradePrompt, true, "SaleNPCFactoryUpgradePrompt");
@@ -54,9 +60,15 @@ void UpgradeUI::OpenPlayerPrompt() {
     Show(playerUpgradePrompt, true, "PlayerUpgradePrompt");
 }
 
-void UpgradeUI::ClosePlayerPrompt() { Show(playerUpgradePrompt, false, "PlayerUpgradePrompt"); }
-void UpgradeUI::OpenSaleAreaPrompt() { Show(saleAreaUpgradePrompt, true, "SaleAreaUpgradePrompt"); }
-void UpgradeUI::CloseSaleAreaPrompt() { Show(saleAreaUpgradePrompt, false, "SaleAreaUpgradePrompt"); }
+void UpgradeUI::ClosePlayerPrompt() {
+    Show(playerUpgradePrompt, false, "PlayerUpgradePrompt");
+}
+void UpgradeUI::OpenSaleAreaPrompt() {
+    Show(saleAreaUpgradePrompt, true, "SaleAreaUpgradePrompt");
+}
+void UpgradeUI::CloseSaleAreaPrompt() {
+    Show(saleAreaUpgradePrompt, false, "SaleAreaUpgradePrompt");
+}
 
 void UpgradeUI::OpenParkingAreaUpgradePrompt() {
     Show(parkingAreaUpgradePrompt, true, "ParkingAreaUpgradePrompt");
@@ -70,10 +82,20 @@ void UpgradeUI::CloseParkingAreaUpgradePrompt() {
 
 namespace gy {
 
-IAreaUpgradePrompt* UpgradeUI::ConveyorPrompt() { return conveyorBeltUpgradePrompt; }
-IAreaUpgradePrompt* UpgradeUI::ParkingAreaPrompt() { return parkingAreaUpgradePrompt; }
-IAreaUpgradePrompt* UpgradeUI::SaleAreaPrompt() { return saleAreaUpgradePrompt; }
-IAreaUpgradePrompt* UpgradeUI::NpcFactoryPrompt() { return npcFactoryUpgradePrompt; }
-IAreaUpgradePrompt* UpgradeUI::SaleNpcFactoryPrompt() { return saleNpcFactoryUpgradePrompt; }
+IAreaUpgradePrompt* UpgradeUI::ConveyorPrompt() {
+    return conveyorBeltUpgradePrompt;
+}
+IAreaUpgradePrompt* UpgradeUI::ParkingAreaPrompt() {
+    return parkingAreaUpgradePrompt;
+}
+IAreaUpgradePrompt* UpgradeUI::SaleAreaPrompt() {
+    return saleAreaUpgradePrompt;
+}
+IAreaUpgradePrompt* UpgradeUI::NpcFactoryPrompt() {
+    return npcFactoryUpgradePrompt;
+}
+IAreaUpgradePrompt* UpgradeUI::SaleNpcFactoryPrompt() {
+    return saleNpcFactoryUpgradePrompt;
+}
 
 }  // namespace gy

@@ -51,7 +51,8 @@ protected:
     }
     bool IsClosed(const UpgradeSlot& slot) const override {
         // Speed opens with the first worker, once it has walked out.
-        const bool noWorkerYet = &slot == &speed && Kind::Utilities::GetNPCSlaveCountStage(targetId) == FactoryStage::Stage0;
+        const bool noWorkerYet =
+            &slot == &speed && Kind::Utilities::GetNPCSlaveCountStage(targetId) == FactoryStage::Stage0;
         return noWorkerYet || isSpawning_;
     }
     bool HasTarget() const override { return Target() != nullptr; }
@@ -59,8 +60,8 @@ protected:
         IWorkerFactory* factory = Target();
         const auto stage = static_cast<FactoryStage>(nextStage);
         const bool isSpeed = &slot == &speed;
-        AnalyticsManager::LogNPCUpgradeEvent(LevelText(), isSpeed ? Kind::speedWord : Kind::countWord, nextStage,
-                                             byAds);
+        AnalyticsManager::LogNPCUpgradeEvent(LevelText(), isSpeed ? Kind::speedWord : Kind::countWord,
+                                             nextStage, byAds);
         if (isSpeed) {
             factory->SetSlaveSpeed(stage);
             Kind::Utilities::SetNPCSlaveSpeedStage(targetId, stage);

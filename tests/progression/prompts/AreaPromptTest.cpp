@@ -17,7 +17,9 @@
 namespace gy {
 namespace {
 
-std::string Price(int money) { return "$" + GameEconomy::GetMoneyText(money); }
+std::string Price(int money) {
+    return "$" + GameEconomy::GetMoneyText(money);
+}
 
 class AreaPromptTest : public test::PromptScene {
 protected:
@@ -43,7 +45,8 @@ TEST_F(AreaPromptTest, TheLinePromptPricesTheNextStageAndPaysForItThroughTheCoun
     ASSERT_TRUE(Usable(prompt.speed.moneyBtn)) << "buttons follow the money";
     Tap(*prompt.speed.moneyBtn);
     EXPECT_EQ(ConveyorBeltUtilities::GetConveyorSpeedStage(kDemoLineId), ConveyorStage::Stage2);
-    EXPECT_EQ(ConveyorMachineManager::Instance()->GetMachineRef(kDemoLineId)->speedStage, ConveyorStage::Stage2);
+    EXPECT_EQ(ConveyorMachineManager::Instance()->GetMachineRef(kDemoLineId)->speedStage,
+              ConveyorStage::Stage2);
     EXPECT_EQ(GameEconomy::PlayerMoney(), 10000);
     EXPECT_EQ(prompt.speed.moneyText->text, Price(60000));
     EXPECT_EQ(prompt.speed.levelBar->level2Image->fillAmount, 1.0f);
@@ -60,7 +63,8 @@ TEST_F(AreaPromptTest, AtTheLastStageThePriceReadsMaxAndNeitherButtonWorks) {
     EXPECT_EQ(prompt.speed.moneyText->text, "MAX");
     EXPECT_FALSE(Usable(prompt.speed.moneyBtn));
     EXPECT_FALSE(Usable(prompt.speed.adsBtn));
-    EXPECT_TRUE(prompt.speed.adsBtn->interactableOverlayImage[0]->gameObject().activeSelf()) << "the overlay mark";
+    EXPECT_TRUE(prompt.speed.adsBtn->interactableOverlayImage[0]->gameObject().activeSelf())
+        << "the overlay mark";
     EXPECT_TRUE(Usable(prompt.income.moneyBtn)) << "the other slot is not maxed";
 
     Tap(*prompt.speed.adsBtn);

@@ -13,7 +13,9 @@
 namespace gy {
 namespace {
 
-std::string Price(int money) { return "$" + GameEconomy::GetMoneyText(money); }
+std::string Price(int money) {
+    return "$" + GameEconomy::GetMoneyText(money);
+}
 
 class PlayerPromptTest : public test::PromptScene {};
 

@@ -32,7 +32,8 @@ protected:
     // Draws a few frames and writes the last one; the path written.
     std::filesystem::path Shoot(const std::string& name) {
         const char* keep = std::getenv("GEARYARD_SHOT_DIR");
-        const std::filesystem::path path = (keep ? std::filesystem::path(keep) : temp_.path()) / (name + ".png");
+        const std::filesystem::path path =
+            (keep ? std::filesystem::path(keep) : temp_.path()) / (name + ".png");
         std::string error;
         EXPECT_TRUE(RenderToPng(engine(), *window_, path.string(), 3, &error)) << error;
         return path;

@@ -31,7 +31,8 @@ TEST_F(RewardedUpgradeTest, AVideoWatchedToTheEndPaysForItsOwnSlotOnly) {
     Advance(5.5f);
     EXPECT_FALSE(adPanel->IsShowing());
     EXPECT_EQ(Income(), ConveyorStage::Stage1);
-    EXPECT_EQ(ConveyorBeltUtilities::GetConveyorSpeedStage(kDemoLineId), ConveyorStage::Stage1) << "unchanged";
+    EXPECT_EQ(ConveyorBeltUtilities::GetConveyorSpeedStage(kDemoLineId), ConveyorStage::Stage1)
+        << "unchanged";
     EXPECT_EQ(GameEconomy::PlayerMoney(), 20000) << "the video paid";
     EXPECT_EQ(analytics.Count("ConveyorUpgradeEvent_2_Income_Stage1_ADS"), 1);
     EXPECT_EQ(analytics.Count("RewardConveyorIncome"), 1);

@@ -15,7 +15,9 @@ namespace {
 class WalkingOutFactory : public Component, public IWorkerFactory {
 public:
     void SetSlaveSpeed(FactoryStage stage) override { speeds.push_back(stage); }
-    void SpawnWorker(std::function<void()> onSpawned) override { StartCoroutine(WalkOut(std::move(onSpawned))); }
+    void SpawnWorker(std::function<void()> onSpawned) override {
+        StartCoroutine(WalkOut(std::move(onSpawned)));
+    }
 
     std::vector<FactoryStage> speeds;
 
