@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "carrying/PlayerInsideTrigger.h"
 #include "frame/GameEconomy.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -53,6 +54,23 @@ TEST_F(AreaPromptTest, TheLinePromptPricesTheNextStageAndPaysForItThroughTheCoun
     EXPECT_EQ(prompt.speed.levelBar->level3Image->fillAmount, 0.0f);
     EXPECT_FALSE(Usable(prompt.speed.moneyBtn)) << "10000 left";
     EXPECT_EQ(analytics.Count("ConveyorUpgradeEvent_2_Speed_Stage2_"), 1);
+}
+
+TEST_F(AreaPromptTest, StandingAtTheLinesUpgradePointOpensItsPanelAndLeavingClosesIt) {
+    Load();
+    ConveyorMachineFactory* line = ConveyorMachineManager::Instance()->GetMachineRef(kDemoLineId);
+    Player* player = Player::Instance();
+    const Vec3 away = player->transform().position();
+    player->transform().SetPosition(line->playerInsideTrigger->transform().position());
+    Advance(2.5f);
+    ConveyorBeltUpgradePrompt& prompt = *panels->conveyorBeltUpgradePrompt;
+    ASSERT_TRUE(Shown(&prompt));
+    EXPECT_EQ(prompt.targetId, kDemoLineId);
+    EXPECT_EQ(prompt.levelId, 2);
+
+    player->transform().SetPosition(away);
+    Advance(0.5f);
+    EXPECT_FALSE(Shown(&prompt));
 }
 
 TEST_F(AreaPromptTest, AtTheLastStageThePriceReadsMaxAndNeitherButtonWorks) {
