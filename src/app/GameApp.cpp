@@ -21,7 +21,9 @@
 #include "platform/render/Window.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/services/Ads.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -129,6 +131,9 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
              nlohmann::json& figures) {
     LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
     Installed<Analytics, AnalyticsService> analyticsInstalled(&analytics);
+    // The command line accepts only the three words, so the fallback is never taken.
+    HouseAds ads(HouseAds::ParseAvailability(options.adsMode).value_or(HouseAds::Availability::Random));
+    Installed<Ads, AdsService> adsInstalled(&ads);
     Engine engine(Engine::Options{SeedFor(options)});
     RegisterGame(engine);
     RemoteConfig::LoadLocal(options.remoteConfigPath.empty() ? SiblingPath(savePath, "remote_config.json")

@@ -6,6 +6,7 @@
 #include "content/GameLayers.h"
 #include "content/ItemTemplates.h"
 #include "content/MoneyTemplateBuilder.h"
+#include "content/PromptDemoScene.h"
 #include "content/UnlockDemoScene.h"
 #include "content/WorkersDemoScene.h"
 #include "content/YardScene.h"
@@ -22,6 +23,7 @@ void RegisterGame(Engine& engine) {
     RegisterYardScenes(engine.sceneManager());
     RegisterUnlockDemoScene(engine.sceneManager());
     RegisterWorkersDemoScene(engine.sceneManager());
+    RegisterPromptDemoScene(engine.sceneManager());
 }
 
 std::string FirstSceneName() {

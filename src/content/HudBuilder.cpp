@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/PlaceholderPanels.h"
+#include "content/PromptBuilder.h"
 #include "content/UiKit.h"
 #include "frame/ObjectPooler.h"
 #include "platform/scene/GameObject.h"
@@ -209,12 +210,13 @@ void BuildHud() {
 
     BuildMoneyCounter(hud);
     BuildStoreButton(hud);
-    BuildPlaceholder<UpgradePanelPlaceholder>(&canvas->transform(), "UpgradeUI", "UPGRADES");
+    BuildUpgradePrompts(&canvas->transform());
     BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
     BuildPlaceholder<LeaderboardPlaceholder>(&canvas->transform(), "LeaderboardUI", "LEADERBOARD");
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());
     Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();
+    BuildAds();
 }
 
 }  // namespace gy

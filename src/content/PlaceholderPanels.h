@@ -4,22 +4,15 @@
 #include "ui/IFtueUI.h"
 #include "ui/ILeaderboardUI.h"
 #include "ui/IStoreSystem.h"
-#include "ui/IUpgradeUI.h"
 
 namespace gy {
 
-// Stand-ins for the panels later work fills (upgrades, store, tutorial overlay, leaderboard): each is a
+// Stand-ins for the panels later work fills (store, tutorial overlay, leaderboard): each is a
 // titled card the UI manager can reach, open and close, so the HUD's paths to them work today.
 class PlaceholderPanel : public Component {
 public:
     void Show() { gameObject().SetActive(true); }
     void Hide() { gameObject().SetActive(false); }
-};
-
-class UpgradePanelPlaceholder : public PlaceholderPanel, public IUpgradeUI {
-public:
-    void Open() override { Show(); }
-    void Close() override { Hide(); }
 };
 
 class StorePlaceholder : public PlaceholderPanel, public IStoreSystem {

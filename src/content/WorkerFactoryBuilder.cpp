@@ -7,7 +7,6 @@
 #include "carrying/ResourceContainer.h"
 #include "content/FloorPadBuilder.h"
 #include "content/WorldKit.h"
-#include "platform/core/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/physics/BoxCollider.h"
@@ -21,12 +20,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
 #include "production/ConveyorMachineFactory.h"
-#include "progression/IAreaUpgradePrompt.h"
 #include "sales/ParkPoint.h"
 #include "sales/ParkingArea.h"
 #include "sales/SaleArea.h"
-#include "ui/IUpgradeUI.h"
-#include "ui/UIManager.h"
 #include "workers/NPCDisappearVFXArea.h"
 #include "workers/NPCFactory.h"
 #include "workers/NPCManager.h"
@@ -169,31 +165,6 @@ GameObject* BuildWorker(const char* name, Transform* parent, const ForkliftLook&
     return root;
 }
 
-// Until the worker prompts land, a station opens the HUD's upgrade placeholder and says which factory.
-class WorkerPromptPlaceholder : public Component, public IAreaUpgradePrompt {
-public:
-    void SetupPrompt(const std::string& id, int levelId) override {
-        Log::Debug("Worker prompt for \"{}\" (area level {})", id, levelId);
-    }
-    void Open() override {
-        if (IUpgradeUI* panel = Panel()) panel->Open();
-    }
-    void Close() override {
-        if (IUpgradeUI* panel = Panel()) panel->Close();
-    }
-
-private:
-    static IUpgradeUI* Panel() {
-        UIManager* ui = UIManager::Instance();
-        return ui ? ui->UpgradeUI() : nullptr;
-    }
-};
-
-IAreaUpgradePrompt* WorkerPrompt() {
-    if (auto* prompt = Engine::Current().FindFirstObjectOfType<WorkerPromptPlaceholder>()) return prompt;
-    return GameObject::Create("WorkerPrompt")->AddComponent<WorkerPromptPlaceholder>();
-}
-
 void EnsureTemplates() {
     Templates& templates = Engine::Current().templates();
     if (!templates.Has(kProductionTemplate) || !templates.Has(kSaleTemplate)) RegisterWorkerTemplates(templates);
@@ -254,7 +225,6 @@ NPCFactory* BuildNPCFactory(Transform* parent, ConveyorMachineFactory& line, con
                             int levelId, const std::string& id) {
     EnsureTemplates();
     auto* manager = ManagerOfScene<NPCManager>("NPCManager");
-    if (!manager->npcFactoryUpgradePrompt) manager->npcFactoryUpgradePrompt = WorkerPrompt();
 
     GameObject* root = GameObject::Create("NPCFactory " + id, parent);
     root->transform().SetPosition(site.station);
@@ -280,7 +250,6 @@ SaleNPCFactory* BuildSaleNPCFactory(Transform* parent, ParkingArea& parking, Sal
                                     int levelId, const std::string& id) {
     EnsureTemplates();
     auto* manager = ManagerOfScene<SaleNPCManager>("SaleNPCManager");
-    if (!manager->saleNPCFactoryUpgradePrompt) manager->saleNPCFactoryUpgradePrompt = WorkerPrompt();
 
     GameObject* root = GameObject::Create("SaleNPCFactory " + id, parent);
     root->transform().SetPosition(station);

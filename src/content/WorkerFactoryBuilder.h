@@ -37,7 +37,7 @@ void RegisterWorkerTemplates(Templates& templates);
 void BuildWorkerNavFloor(float width, float length);
 
 // The production worker factory of `line` (its colour, level and the drop zones its loads go to), listed
-// with the scene's NPCManager under `id` (manager, templates and the placeholder prompt made when
+// with the scene's NPCManager under `id` (manager and templates made when
 // missing). Build it inside the scene's build batch: the manager spawns the saved workers when it wakes.
 NPCFactory* BuildNPCFactory(Transform* parent, ConveyorMachineFactory& line, const ProductionWorkerSite& site,
                             int levelId, const std::string& id);

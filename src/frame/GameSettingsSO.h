@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 #include "frame/SceneLoadSettingsSO.h"
@@ -14,6 +15,9 @@ struct GameSettingsSO {
     SceneLoadSettingsSO SelectedSceneLoadSettings;
     bool IsUsingLevelScene = false;
     bool IsDebugBuild = true;
+    // The advertisement package's application key: 9 lowercase hexadecimal characters.
+    static constexpr std::string_view kDefaultAdsAppKey = "7b2e94d8c";
+    std::string AdsAppKey{kDefaultAdsAppKey};
 };
 
 void from_json(const nlohmann::json& json, GameSettingsSO& settings);

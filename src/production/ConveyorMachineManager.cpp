@@ -4,7 +4,7 @@
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
 #include "progression/ConveyorBeltUtilities.h"
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 
 namespace gy {
 
@@ -18,8 +18,8 @@ void ConveyorMachineManager::Awake() {
     }
 }
 
-IAreaUpgradePrompt* ConveyorMachineManager::Prompt() const {
-    return AreaPromptOrLog(conveyorBeltUpgradePrompt, "ConveyorBeltUpgradePrompt");
+IAreaUpgradePrompt* ConveyorMachineManager::Prompt() {
+    return AreaPromptOrLog(conveyorBeltUpgradePrompt, &IUpgradeUI::ConveyorPrompt, "ConveyorBeltUpgradePrompt");
 }
 
 void ConveyorMachineManager::OpenPrompt(ConveyorMachineFactory* targetRef) {

@@ -29,6 +29,7 @@ public:
 
     std::vector<ConveyorData> conveyorData;
     std::vector<ConveyorMaterial> conveyorMaterials;
+    // The UI manager's panel when the scene sets none.
     IAreaUpgradePrompt* conveyorBeltUpgradePrompt = nullptr;
 
     // Sets the panel up with the line's id and level, then shows it.
@@ -45,7 +46,7 @@ public:
     void Awake() override;
 
 private:
-    IAreaUpgradePrompt* Prompt() const;
+    IAreaUpgradePrompt* Prompt();
 };
 
 }  // namespace gy

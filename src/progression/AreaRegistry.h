@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "ui/IUpgradeUI.h"
+#include "ui/UIManager.h"
 
 namespace gy {
 
@@ -36,8 +38,14 @@ Target* AreaTargetOf(const std::vector<AreaEntry<Target>>& entries, const std::s
     return nullptr;
 }
 
-// A scene built without its upgrade panel still plays; the log names the missing panel instead.
-inline IAreaUpgradePrompt* AreaPromptOrLog(IAreaUpgradePrompt* prompt, std::string_view name) {
+// The manager's panel: the one the scene set, else the UI manager's (kept for the next time). A scene built
+// without its upgrade panel still plays; the log names the missing panel instead.
+inline IAreaUpgradePrompt* AreaPromptOrLog(IAreaUpgradePrompt*& prompt,
+                                           IAreaUpgradePrompt* (IUpgradeUI::*panelOf)(), std::string_view name) {
+    if (!prompt) {
+        UIManager* ui = UIManager::Instance();
+        if (IUpgradeUI* panels = ui ? ui->UpgradeUI() : nullptr) prompt = (panels->*panelOf)();
+    }
     if (!prompt) Log::Debug("{} missing !", name);
     return prompt;
 }

@@ -1,6 +1,6 @@
 #include "sales/ParkingAreaManager.h"
 
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 #include "progression/ParkingAreaUtilities.h"
 #include "sales/ParkingArea.h"
 
@@ -12,8 +12,8 @@ void ParkingAreaManager::Awake() {
     }
 }
 
-IAreaUpgradePrompt* ParkingAreaManager::Prompt() const {
-    return AreaPromptOrLog(parkingAreaUpgradePrompt, "ParkingAreaUpgradePrompt");
+IAreaUpgradePrompt* ParkingAreaManager::Prompt() {
+    return AreaPromptOrLog(parkingAreaUpgradePrompt, &IUpgradeUI::ParkingAreaPrompt, "ParkingAreaUpgradePrompt");
 }
 
 void ParkingAreaManager::OpenPrompt(ParkingArea* targetRef) {

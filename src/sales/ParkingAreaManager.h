@@ -18,6 +18,7 @@ public:
     using ParkingAreaData = AreaEntry<ParkingArea>;  // id saved as "parking_capacity" + id
 
     std::vector<ParkingAreaData> parkingData;
+    // The UI manager's panel when the scene sets none.
     IAreaUpgradePrompt* parkingAreaUpgradePrompt = nullptr;
 
     void OpenPrompt(ParkingArea* targetRef);
@@ -29,7 +30,7 @@ public:
     void Awake() override;
 
 private:
-    IAreaUpgradePrompt* Prompt() const;
+    IAreaUpgradePrompt* Prompt();
 };
 
 }  // namespace gy

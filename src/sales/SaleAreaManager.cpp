@@ -2,7 +2,7 @@
 
 #include "platform/scene/Transform.h"
 #include "production/DropZone.h"
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 #include "progression/SaleAreaUtilities.h"
 #include "sales/SaleArea.h"
 #include "sales/SaleMan.h"
@@ -15,8 +15,8 @@ void SaleAreaManager::Awake() {
     }
 }
 
-IAreaUpgradePrompt* SaleAreaManager::Prompt() const {
-    return AreaPromptOrLog(saleAreaUpgradePrompt, "SaleAreaUpgradePrompt");
+IAreaUpgradePrompt* SaleAreaManager::Prompt() {
+    return AreaPromptOrLog(saleAreaUpgradePrompt, &IUpgradeUI::SaleAreaPrompt, "SaleAreaUpgradePrompt");
 }
 
 void SaleAreaManager::OpenPrompt(SaleArea* targetRef) {

@@ -20,6 +20,7 @@ public:
     using SaleAreaData = AreaEntry<SaleArea>;  // id saved as "sale_speed" + id
 
     std::vector<SaleAreaData> saleData;
+    // The UI manager's panel when the scene sets none.
     IAreaUpgradePrompt* saleAreaUpgradePrompt = nullptr;
 
     void OpenPrompt(SaleArea* targetRef);
@@ -34,7 +35,7 @@ public:
     void Awake() override;
 
 private:
-    IAreaUpgradePrompt* Prompt() const;
+    IAreaUpgradePrompt* Prompt();
 };
 
 }  // namespace gy

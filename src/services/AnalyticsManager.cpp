@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "frame/GameManager.h"
 #include "frame/LevelManager.h"
 #include "frame/PlayerPrefKeys.h"
@@ -18,6 +20,15 @@ AnalyticsParameters ScoreParameters(std::optional<int> score) {
     if (score) parameters.emplace("score", *score);
     return parameters;
 }
+
+// "Stage0" … "Stage3"; a stage outside the four is written in decimal.
+std::string StageName(int stage) {
+    return stage >= 0 && stage <= 3 ? fmt::format("Stage{}", stage) : fmt::format("{}", stage);
+}
+
+std::string_view AdsSuffix(bool isUnlockedByRewarded) { return isUnlockedByRewarded ? "ADS" : ""; }
+
+void SendCustom(const std::string& name) { Analytics::Current().CustomEvent(name, PlayerPrefKeys::CurrentLevel(), {}); }
 }  // namespace
 
 void AnalyticsManager::Awake() {
@@ -68,6 +79,36 @@ void AnalyticsManager::LogLevelCompleteEvent(int level, std::optional<int> score
 void AnalyticsManager::LogAreaUnlockEvent(std::string_view areaID) {
     Analytics::Current().CustomEvent(std::string("AreaUnlocked_").append(areaID), PlayerPrefKeys::CurrentLevel(), {});
 }
+
+void AnalyticsManager::LogConveyorUpgradeEvent(std::string_view conveyorLevelID, std::string_view type,
+                                               int conveyorStage, bool isUnlockedByRewarded) {
+    SendCustom(fmt::format("ConveyorUpgradeEvent_{}_{}_{}_{}", conveyorLevelID, type, StageName(conveyorStage),
+                           AdsSuffix(isUnlockedByRewarded)));
+}
+
+void AnalyticsManager::LogNPCUpgradeEvent(std::string_view conveyorLevelID, std::string_view type, int conveyorStage,
+                                          bool isUnlockedByRewarded) {
+    SendCustom(fmt::format("NPCUpgradeEvent_{}_{}_{}_{}", conveyorLevelID, type, StageName(conveyorStage),
+                           AdsSuffix(isUnlockedByRewarded)));
+}
+
+void AnalyticsManager::LogSaleManUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,
+                                              bool isUnlockedByRewarded) {
+    SendCustom(fmt::format("SaleManUpgradeEvent{}_{}_{}_{}", saleAreaID, type, StageName(conveyorStage),
+                           AdsSuffix(isUnlockedByRewarded)));
+}
+
+void AnalyticsManager::LogParkingUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,
+                                              bool isUnlockedByRewarded) {
+    SendCustom(fmt::format("ParkingUpgradeEvent{}_{}_{}_{}", saleAreaID, type, StageName(conveyorStage),
+                           AdsSuffix(isUnlockedByRewarded)));
+}
+
+void AnalyticsManager::LogPlayerUpgradeEvent(std::string_view type, int stage, bool isUnlockedByRewarded) {
+    SendCustom(fmt::format("Player_{}_{}_{}", type, stage, AdsSuffix(isUnlockedByRewarded)));
+}
+
+void AnalyticsManager::LogRwWatchedEvent(std::string_view rewardTypeName) { SendCustom(std::string(rewardTypeName)); }
 
 void AnalyticsManager::LogLevelFailEvent(int level, std::optional<int> score) {
     Analytics::Current().LevelFailed(level, ScoreParameters(score));

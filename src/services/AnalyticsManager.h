@@ -28,6 +28,20 @@ public:
     static void LogLevelFailEvent(int level, std::optional<int> score);
     // "AreaUnlocked_" + the area's id (its level, in decimal).
     static void LogAreaUnlockEvent(std::string_view areaID);
+    // Upgrades bought at a prompt: the area level in decimal, the upgrade's type word and the new stage;
+    // the name ends in "_ADS" when a rewarded video paid, in "_" when money did.
+    static void LogConveyorUpgradeEvent(std::string_view conveyorLevelID, std::string_view type, int conveyorStage,
+                                        bool isUnlockedByRewarded);
+    // Production and sale worker factories, told apart by the type word ("Sale_Speed", "Sale_Count").
+    static void LogNPCUpgradeEvent(std::string_view conveyorLevelID, std::string_view type, int conveyorStage,
+                                   bool isUnlockedByRewarded);
+    static void LogSaleManUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,
+                                       bool isUnlockedByRewarded);
+    static void LogParkingUpgradeEvent(std::string_view saleAreaID, std::string_view type, int conveyorStage,
+                                       bool isUnlockedByRewarded);
+    static void LogPlayerUpgradeEvent(std::string_view type, int stage, bool isUnlockedByRewarded);
+    // A rewarded video watched to the end, named after what it was for.
+    static void LogRwWatchedEvent(std::string_view rewardTypeName);
 
 private:
     Routine Boot();

@@ -1,7 +1,8 @@
 #include "workers/NPCManager.h"
 
 #include "progression/NPCSlaveUtilities.h"
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
+#include "ui/IUpgradeUI.h"
 #include "workers/NPCFactory.h"
 #include "workers/WorkerRegistry.h"
 
@@ -14,14 +15,14 @@ GameObject* NPCManager::InstantiateSlave(Vec3 spawnPos, Vec3 startPos, Vec3 endP
 }
 
 void NPCManager::OpenPrompt(NPCFactory* factory) {
-    IAreaUpgradePrompt* prompt = AreaPromptOrLog(npcFactoryUpgradePrompt, "NPCFactoryUpgradePrompt");
+    IAreaUpgradePrompt* prompt = AreaPromptOrLog(npcFactoryUpgradePrompt, &IUpgradeUI::NpcFactoryPrompt, "NPCFactoryUpgradePrompt");
     if (!prompt || !factory) return;
     prompt->SetupPrompt(GetID(factory), factory->LevelId());
     prompt->Open();
 }
 
 void NPCManager::ClosePrompt(NPCFactory*) {
-    if (IAreaUpgradePrompt* prompt = AreaPromptOrLog(npcFactoryUpgradePrompt, "NPCFactoryUpgradePrompt")) prompt->Close();
+    if (IAreaUpgradePrompt* prompt = AreaPromptOrLog(npcFactoryUpgradePrompt, &IUpgradeUI::NpcFactoryPrompt, "NPCFactoryUpgradePrompt")) prompt->Close();
 }
 
 std::string NPCManager::GetID(const NPCFactory* factory) const { return AreaIdOf(npcFactoryData, factory); }

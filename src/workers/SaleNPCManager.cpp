@@ -1,7 +1,8 @@
 #include "workers/SaleNPCManager.h"
 
 #include "progression/SaleNPCSlaveUtilities.h"
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
+#include "ui/IUpgradeUI.h"
 #include "sales/SaleArea.h"
 #include "workers/SaleNPCFactory.h"
 #include "workers/WorkerRegistry.h"
@@ -15,14 +16,14 @@ GameObject* SaleNPCManager::InstantiateSlave(Vec3 spawnPos, Vec3 startPos, Vec3 
 }
 
 void SaleNPCManager::OpenPrompt(SaleNPCFactory* factory) {
-    IAreaUpgradePrompt* prompt = AreaPromptOrLog(saleNPCFactoryUpgradePrompt, "SaleNPCFactoryUpgradePrompt");
+    IAreaUpgradePrompt* prompt = AreaPromptOrLog(saleNPCFactoryUpgradePrompt, &IUpgradeUI::SaleNpcFactoryPrompt, "SaleNPCFactoryUpgradePrompt");
     if (!prompt || !factory) return;
     prompt->SetupPrompt(GetID(factory), factory->LevelId());
     prompt->Open();
 }
 
 void SaleNPCManager::ClosePrompt(SaleNPCFactory*) {
-    if (IAreaUpgradePrompt* prompt = AreaPromptOrLog(saleNPCFactoryUpgradePrompt, "SaleNPCFactoryUpgradePrompt")) {
+    if (IAreaUpgradePrompt* prompt = AreaPromptOrLog(saleNPCFactoryUpgradePrompt, &IUpgradeUI::SaleNpcFactoryPrompt, "SaleNPCFactoryUpgradePrompt")) {
         prompt->Close();
     }
 }

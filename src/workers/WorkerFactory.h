@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Signal.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "progression/FactoryStage.h"
+#include "progression/IWorkerFactory.h"
 
 namespace gy {
 
@@ -20,7 +22,7 @@ class Transform;
 // What both kinds of worker factory share: the workers bought so far (one per count stage, up to the last
 // stage), where they appear and where each fetches its first load, their speed stage, the display forklift
 // that stands at the station while another worker can be bought, and the station that opens the prompt.
-class WorkerFactory : public Component {
+class WorkerFactory : public Component, public IWorkerFactory {
 public:
     static constexpr float kSpawnSpread = 0.5f;
     static constexpr float kJumpPower = 1.0f;
@@ -46,7 +48,8 @@ public:
     void InstantiateSlave();
     Routine InstantiateSlaveWithAnimAsync(std::function<void()> completion);
     void InstantiateSlaveWithAnim(std::function<void()> completion);
-    void SetSlaveSpeed(FactoryStage stage);
+    void SetSlaveSpeed(FactoryStage stage) override;
+    void SpawnWorker(std::function<void()> onSpawned) override { InstantiateSlaveWithAnim(std::move(onSpawned)); }
     float GetAgentSpeedFromCurrentStage() const;
     float GetLoadedAgentSpeed() const;
     Vec3 GetRandomResourceTransformPosition() const;

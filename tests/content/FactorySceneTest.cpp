@@ -138,7 +138,7 @@ TEST_F(FactorySceneTest, OnlyTheTopPanelTakesInput) {
     Frames(1);
     Input::InjectPointerMove(kFinger, lowerScreen + Vec2{-80.0f, 0.0f});
     Advance(0.3f);
-    UIManager::Instance()->UpgradeUI()->Open();
+    UIManager::Instance()->UpgradeUI()->OpenPlayerPrompt();
     Advance(0.3f);
     const Vec3 underPanel = Position();
     Advance(0.5f);

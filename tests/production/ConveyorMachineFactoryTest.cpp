@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "progression/ConveyorBeltUtilities.h"
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 
 namespace gy {
 namespace {

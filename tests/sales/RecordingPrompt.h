@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/IAreaUpgradePrompt.h"
+#include "ui/IAreaUpgradePrompt.h"
 
 namespace gy::test {
 
