@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "production/RectangleDropZone.h"
 #include "sales/WorldMoney.h"
 #include "ui/CurrencyUI.h"
 #include "ui/UIManager.h"
@@ -18,6 +19,9 @@ PlayerCurrency* PlayerCurrency::OfPlayer() {
     if (!currency) Log::Debug("PlayerCurrency missing !");
     return currency;
 }
+
+// Piles ride on the vehicle until they land: sweeping up a showroom's full grid at once adds that many children.
+void PlayerCurrency::Awake() { transform().ReserveChildren(transform().childCount() + RectangleDropZone::MaxCount); }
 
 CurrencyUI* PlayerCurrency::Counter() {
     UIManager* ui = UIManager::Instance();

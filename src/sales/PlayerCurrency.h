@@ -18,6 +18,8 @@ public:
     // The player's own purse; nullptr (with a log line) when there is no player or it carries none.
     static PlayerCurrency* OfPlayer();
 
+    void Awake() override;
+
     void GainWorldMoney(WorldMoney* worldMoney, int amount);
     void SpendMoney(int count);
 

@@ -1,11 +1,14 @@
 #include "ui/CurrencyUI.h"
 
 #include <cmath>
+#include <algorithm>
 
 #include "frame/GameEconomy.h"
 #include "frame/ObjectPooler.h"
 #include "frame/TweenExtension.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -23,6 +26,8 @@ constexpr float kBurstCountDelay = 1.25f;
 constexpr float kArrivalSettle = 0.04f;
 constexpr float kSpendIconTail = 0.1f;
 constexpr int kDrawOrderAboveHud = 100;
+// Summed frame times drift: a wait is over a hair early rather than a frame late.
+constexpr double kWaitTolerance = 1e-4;
 
 // A copy taken from the ring may still be flying from its last use: stop that first.
 GameObject* SpawnIcon(Transform* parent) {
@@ -48,7 +53,30 @@ void CurrencyUI::Awake() {
     }
     cam = Camera::main();
     transform().SetSiblingIndex(kDrawOrderAboveHud);
+    arrivals_.reserve(kIconPoolSize);
+    // Flying icons are children of the counter while they fly.
+    transform().ReserveChildren(transform().childCount() + kIconPoolSize);
 }
+
+void CurrencyUI::Update() {
+    const double now = Time::unscaledTime();
+    const long frame = Time::frameCount();
+    for (Arrival& arrival : arrivals_) {
+        if (frame <= arrival.startFrame || now + kWaitTolerance < arrival.until) continue;
+        if (!arrival.settled) {
+            arrival.settled = true;
+            arrival.until = now + moneyAnimationDuration;
+            arrival.startFrame = frame;
+        } else {
+            ShowMoney(arrival.balance);
+            arrival.startFrame = -1;  // done
+        }
+    }
+    std::erase_if(arrivals_, [](const Arrival& arrival) { return arrival.startFrame < 0; });
+}
+
+// Like a routine, an arrival ends when the counter is hidden.
+void CurrencyUI::OnDisable() { arrivals_.clear(); }
 
 void CurrencyUI::ShowMoney(int amount) {
     if (moneyText) moneyText->text = "$" + GameEconomy::GetMoneyText(amount);
@@ -80,10 +108,11 @@ Routine CurrencyUI::BurstRoutine(int amount) {
 
 void CurrencyUI::AddMoney(int amount, Vec3 from, bool /*multiple*/) {
     if (amount == 0) return;
-    StartCoroutine(FlyInRoutine(amount, from));
-}
-
-Routine CurrencyUI::FlyInRoutine(int amount, Vec3 from) {
+    if (!gameObject().activeInHierarchy()) {
+        Log::Error("Collected money could not be counted because the game object \"{}\" is inactive",
+                   gameObject().name());
+        return;
+    }
     GameEconomy::AdjustPlayerMoney(amount);
     const int next = GameEconomy::PlayerMoney();
     if (!cam) cam = Camera::main();
@@ -102,9 +131,7 @@ Routine CurrencyUI::FlyInRoutine(int amount, Vec3 from) {
                 ShowMoney(next);
             });
     }
-    co_await WaitRealtime{kArrivalSettle};
-    co_await WaitRealtime{moneyAnimationDuration};
-    ShowMoney(next);
+    arrivals_.push_back({next, static_cast<double>(Time::unscaledTime()) + kArrivalSettle, Time::frameCount(), false});
 }
 
 void CurrencyUI::SpendMoney(int amount, bool isIconAnimated, bool isTextAnimated) {

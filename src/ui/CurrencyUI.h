@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Vec3.h"
 #include "platform/routine/Routine.h"
@@ -22,6 +23,8 @@ public:
     static constexpr int kIconPoolSize = 300;
 
     void Awake() override;
+    void Update() override;
+    void OnDisable() override;
 
     // A reward: the burst of icons, and the number counting up from 1.25 s on.
     void AddMoney(int amount);
@@ -45,11 +48,22 @@ public:
     float moneyAnimationDuration = 1.0f;
 
 private:
+    // A collected amount on its way to the counter: it settles, then shows its balance once the icon's flight
+    // is over. Kept in a list reserved for a full pool of icons rather than a routine each, so that a player
+    // sweeping up a whole showroom of piles at once allocates nothing.
+    struct Arrival {
+        int balance;
+        double until;  // unscaled time
+        long startFrame;
+        bool settled;
+    };
+
     Routine BurstRoutine(int amount);
-    Routine FlyInRoutine(int amount, Vec3 from);
     Routine SpendIconRoutine();
     void ShowMoney(int amount);
     void PunchTarget();
+
+    std::vector<Arrival> arrivals_;
 };
 
 }  // namespace gy

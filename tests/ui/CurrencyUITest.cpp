@@ -87,6 +87,31 @@ TEST_F(CurrencyUITest, CollectedMoneyIsSavedAtOnceAndShownWhenTheIconHasLanded) 
     EXPECT_EQ(IconsInFlight(), 0);
 }
 
+TEST_F(CurrencyUITest, ASweepOfPilesLandsOnTheLastBalance) {
+    // Two waves a frame apart: the later wave's balance is the one left showing, however they finish.
+    for (int i = 0; i < 150; ++i) counter->AddMoney(10, {static_cast<float>(i % 10), 0, 2}, false);
+    Frames(1);
+    for (int i = 0; i < 50; ++i) counter->AddMoney(100, {1, 0, 2}, false);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), 7500);
+    Frames(1);
+    EXPECT_EQ(IconsInFlight(), 200);
+    Advance(1.2f);
+    EXPECT_EQ(Shown(), "$7.5K");
+    EXPECT_EQ(IconsInFlight(), 0);
+}
+
+TEST_F(CurrencyUITest, HidingTheCounterDropsWhatIsOnItsWay) {
+    counter->target = nullptr;  // no icon: only the counter's own wait shows the balance
+    counter->AddMoney(250, {1, 0, 2}, false);
+    Frames(1);
+    counter->gameObject().SetActive(false);
+    GameEconomy::AdjustPlayerMoney(-1250);
+    counter->gameObject().SetActive(true);
+    counter->SpendMoney(0, false, false);
+    Advance(1.2f);
+    EXPECT_EQ(Shown(), "$0") << "the balance of a collection made before it was hidden never comes back";
+}
+
 TEST_F(CurrencyUITest, CollectingNothingChangesNothing) {
     counter->AddMoney(0, {1, 0, 2}, false);
     Advance(1.2f);

@@ -39,15 +39,21 @@ float ParticleSystem::NextRandom() {
     return static_cast<float>(randomState_ >> 8) / static_cast<float>(1u << 24);
 }
 
-void ParticleSystem::Start() {
-    // Room for what one cycle holds at once, made now, so that playing it in the middle of play allocates
-    // nothing.
+// Room for what one cycle holds at once, made as the system wakes, so that playing it in the middle of play
+// allocates nothing: a pooled copy wakes when its pool is filled, long before its first burst.
+void ParticleSystem::ReserveOneCycle() {
     const float held = static_cast<float>(burstCount) + emissionRate * startLifetime;
     particles_.reserve(static_cast<std::size_t>(std::clamp(static_cast<int>(std::ceil(held)), 0, maxParticles)));
+}
+
+void ParticleSystem::Awake() { ReserveOneCycle(); }
+
+void ParticleSystem::Start() {
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::Play() {
+    ReserveOneCycle();  // settings may have changed since it woke
     playing_ = true;
     emitting_ = true;
     cycleTime_ = 0.0f;

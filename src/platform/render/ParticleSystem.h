@@ -57,6 +57,7 @@ public:
     // Advances by dt seconds (Update does this with the frame's game time).
     void Simulate(float dt);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnEnable() override;
@@ -65,6 +66,8 @@ public:
 private:
     void Emit(int count);
     float NextRandom();  // 0 … 1, from this system's own sequence so visuals never shift game randomness
+
+    void ReserveOneCycle();
 
     std::vector<Particle> particles_;
     float cycleTime_ = 0.0f;

@@ -46,6 +46,8 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     } else {
         index = slots_.size();
         slots_.emplace_back();
+        // Every slot can be free at once: room for them all now, so a finishing routine allocates nothing.
+        free_.reserve(slots_.capacity());
     }
     Slot& slot = slots_[index];
     slot.generation++;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(static_cast<size_t>(index)); }
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, for a parent that takes many pooled objects in a burst.
+    void ReserveChildren(int count) { children_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
     // A direct child by name; "a/b" walks down the path.
     Transform* Find(std::string_view path) const;
     // The first descendant with this name, depth first, inactive ones included.
