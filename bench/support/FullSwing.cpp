@@ -106,8 +106,6 @@ constexpr int kStoredBoxes = 150;
 constexpr int kLineFeed = 80;  // as many as the line's zone holds
 constexpr float kWarmUpSeconds = 120.0f;  // the zone full, every machine at work, cars being sold, pools and
                                           // the lists that hold pooled objects grown to their working size
-// Long enough for every belt to fill and the pools to warm, short enough that no zone runs dry while timed.
-constexpr float kFiveAreaWarmUpSeconds = 30.0f;
 constexpr int kIdleRowLength = 50;
 constexpr Vec3 kIdleCorner{-40.0f, 0.0f, -40.0f};  // outside the factory's walls
 
@@ -210,7 +208,7 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size) {
         ThrowPiles(*engine_->FindFirstObjectOfType<ShowroomPlaces>(), kPiles);
     }
     LayIdleBoxes(idleBoxes);
-    engine_->Advance(fiveAreas ? kFiveAreaWarmUpSeconds : kWarmUpSeconds);
+    engine_->Advance(kWarmUpSeconds);
 }
 
 FactoryInFullSwing::~FactoryInFullSwing() {
