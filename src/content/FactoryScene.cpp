@@ -14,6 +14,7 @@
 #include "content/ProductionLineBuilder.h"
 #include "content/RunnerContainerBuilder.h"
 #include "content/WorkerFactoryBuilder.h"
+#include "content/WorkerFloorUpdater.h"
 #include "content/WorldKit.h"
 #include "frame/ObjectPooler.h"
 #include "frame/ObjectSpawner.h"
@@ -111,6 +112,7 @@ void BuildFactoryScene(Scene&) {
     stock->amount = kStockPerColour;
     BuildAreas(*stock);
     BuildWorkerNavFloor(kWidth, kFloorLength, kFloorCentre);
+    GameObject::Create("Worker floor updater")->AddComponent<WorkerFloorUpdater>()->areas = stock->areas;
 }
 
 }  // namespace gy

@@ -26,6 +26,11 @@ void HireAll(SettingsStore& save, const std::string& number) {
     save.SetInt("salenpcslave_countSellers" + number, kLastStage);
 }
 
+void SpeedUpAll(SettingsStore& save, const std::string& number) {
+    save.SetInt("npcslave_speedForklifts" + number, kLastStage);
+    save.SetInt("salenpcslave_speedSellers" + number, kLastStage);
+}
+
 TEST(Workers, HiredWorkersOfTheFirstAreaRunItsLineAndShowroomWhileThePlayerStandsStill) {
     TempDir dir;
     HireAll(*SettingsStore::Open(dir / "save.db"), "1");
@@ -53,6 +58,35 @@ TEST(Workers, HiredWorkersOfTheFirstAreaRunItsLineAndShowroomWhileThePlayerStand
             EXPECT_EQ(workers[id]["trips"], 0) << id << report;
         }
     }
+}
+
+TEST(Workers, NoWorkerOfTheWholeFactoryGetsStuck) {
+    // Thirty workers share the factory's floor, the aisle and the front yard where every forklift loads,
+    // and drive round the player standing among them. A worker held up for good would go without a trip
+    // from then to the end of the run. A quarter of an hour shows it as well as an hour does (the longest
+    // gap stays the same) at a quarter of the cost.
+    constexpr int kSeconds = 900;
+    constexpr double kLongestGap = 120.0;
+    TempDir dir;
+    {
+        const auto save = SettingsStore::Open(dir / "save.db");
+        for (int area = 1; area <= kAreas; ++area) {
+            const std::string number = std::to_string(area);
+            if (area > 1) save->SetFloat("UnlockableArea_Area" + number, 101.0f);
+            HireAll(*save, number);
+            SpeedUpAll(*save, number);
+        }
+    }
+    const nlohmann::json report = IdleRun(dir, kSeconds);
+
+    const nlohmann::json& workers = report["workers"];
+    ASSERT_EQ(workers.size(), 2u * kAreas) << report;
+    for (const auto& [id, factory] : workers.items()) {
+        EXPECT_EQ(factory["count"], kLastStage) << id << report;
+        EXPECT_GT(factory["trips"].get<int>(), kLastStage * kSeconds / static_cast<int>(kLongestGap)) << id << report;
+        EXPECT_LT(factory["longestTripGapSeconds"].get<double>(), kLongestGap) << id << report;
+    }
+    EXPECT_GT(report["carsSold"].get<int>(), 0) << report;
 }
 
 }  // namespace
