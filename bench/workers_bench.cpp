@@ -1,5 +1,6 @@
 // Thirty workers on one floor in full swing: five forklift factories feeding a line and five sale worker
-// factories emptying its parking, every factory hired to its last count stage. Prints the cost of a frame,
+// factories emptying its parking, every factory hired to its last count stage; then the thirty spread over
+// the five-area factory, three of each kind per area. Prints the cost of a frame,
 // the heap allocations a frame makes and the trips the workers finished while timed. The workers' own trips
 // allocate nothing; what is counted is the boxes they load being made anew from the template, because the
 // showroom destroys every car it sells, so the item pool never stops growing.
@@ -93,6 +94,14 @@ void BM_ThirtyWorkersInFullSwing(benchmark::State& state) {
 }
 // Half a minute of game time.
 BENCHMARK(BM_ThirtyWorkersInFullSwing)->Unit(benchmark::kMicrosecond)->Iterations(1800);
+
+// The same thirty workers at work in the five-area factory in full swing: three forklifts and three sale
+// workers in every area, driving the whole factory's floor beside the bot, every line and showroom busy.
+void BM_FiveAreaFactoryWithThirtyWorkers(benchmark::State& state) {
+    bench::FactoryInFullSwing factory(0, bench::FactorySize::FiveAreas, bench::Workers::AllHired);
+    factory.Measure(state);
+}
+BENCHMARK(BM_FiveAreaFactoryWithThirtyWorkers)->Unit(benchmark::kMicrosecond)->Iterations(1800);
 
 }  // namespace
 

@@ -23,7 +23,9 @@
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
 #include "production/RectangleDropZone.h"
+#include "progression/NPCSlaveUtilities.h"
 #include "progression/ParkingAreaUtilities.h"
+#include "progression/SaleNPCSlaveUtilities.h"
 #include "progression/UnlockableAreaUtilities.h"
 #include "runner/RunnerContainer.h"
 #include "sales/ParkingArea.h"
@@ -169,6 +171,19 @@ void OpenEveryArea() {
     }
 }
 
+void HireEveryWorker(int areas) {
+    for (int i = 1; i <= areas; ++i) {
+        NPCSlaveUtilities::SetNPCSlaveCountStage("Forklifts" + std::to_string(i), FactoryStage::Stage3);
+        SaleNPCSlaveUtilities::SetNPCSlaveCountStage("Sellers" + std::to_string(i), FactoryStage::Stage3);
+    }
+}
+
+int TripsOf(const PlayTally::Figures& figures) {
+    int trips = 0;
+    for (const auto& [id, factory] : figures.workerTrips) trips += factory.trips;
+    return trips;
+}
+
 void SwingEveryArea(Engine& engine) {
     for (FactoryArea* area : AreasInOrder(engine)) {
         RunnerContainer::Instance()->StoreNewBoxes(1, area->cargoType, kStoredBoxes / kCargoTypeCount);
@@ -180,7 +195,7 @@ void SwingEveryArea(Engine& engine) {
 
 }  // namespace
 
-FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size) {
+FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size, Workers workers) {
     folder_ = std::filesystem::temp_directory_path() / ("gearyard-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     save_ = SettingsStore::Open(folder_ / "save.db");
@@ -192,6 +207,7 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size) {
     } else {
         ParkingAreaUtilities::SetParkingCapacityStage("Parking1", ConveyorStage::Stage3);
     }
+    if (workers == Workers::AllHired) HireEveryWorker(fiveAreas ? kCargoTypeCount : 1);
     RegisterGame(*engine_);
     engine_->sceneManager().LoadScene("GameScene1");
     engine_->Frame();
@@ -248,6 +264,8 @@ void FactoryInFullSwing::Measure(benchmark::State& state) {
         if (area->IsOpen() && !area->line->Zone()->resourceItems.empty()) ++fedLines;
     }
     state.counters["lines_with_boxes"] = fedLines;
+    state.counters["worker_trips"] = TripsOf(figures_) - TripsOf(before);
+    state.counters["boxes_by_workers"] = figures_.boxesDeliveredByWorkers - before.boxesDeliveredByWorkers;
 }
 
 }  // namespace gy::bench

@@ -28,17 +28,21 @@ long AllocationCount();
 // each showroom floor 150 money piles, and the runner container 30 boxes of every colour; the bot drives
 // between them all.
 enum class FactorySize { FirstArea, FiveAreas };
+// With Workers::AllHired every worker factory of the open areas is saved at its last count stage, so each
+// has three forklifts or three sale workers at work beside the bot.
+enum class Workers { None, AllHired };
 
 class FactoryInFullSwing {
 public:
-    explicit FactoryInFullSwing(int idleBoxes = 0, FactorySize size = FactorySize::FirstArea);
+    explicit FactoryInFullSwing(int idleBoxes = 0, FactorySize size = FactorySize::FirstArea,
+                                Workers workers = Workers::None);
     ~FactoryInFullSwing();
     FactoryInFullSwing(const FactoryInFullSwing&) = delete;
     FactoryInFullSwing& operator=(const FactoryInFullSwing&) = delete;
 
     // Times one frame per benchmark iteration and reports per frame: its cost in ms, the heap blocks it
     // asked for, and what the factory did while timed (cars produced and sold, per game second too, and the
-    // lines whose zones still held boxes at the end).
+    // lines whose zones still held boxes at the end, and the workers' trips and the boxes they delivered).
     void Measure(benchmark::State& state);
 
 private:

@@ -1,5 +1,7 @@
 #include "app/PlayTally.h"
 
+#include <algorithm>
+
 #include "carrying/ResourceItem.h"
 #include "frame/GameEconomy.h"
 #include "platform/core/Time.h"
@@ -8,6 +10,10 @@
 #include "production/DropZone.h"
 #include "production/PathController.h"
 #include "sales/SaleArea.h"
+#include "workers/NPCFactory.h"
+#include "workers/NPCManager.h"
+#include "workers/SaleNPCFactory.h"
+#include "workers/SaleNPCManager.h"
 
 namespace gy {
 
@@ -33,6 +39,45 @@ void PlayTally::Start() {
     for (SaleArea* showroom : showrooms) {
         Listen(showroom->Zone() ? &showroom->Zone()->OnItemCollected : nullptr, &PlayTally::CountSale);
     }
+    if (const NPCManager* manager = NPCManager::Instance()) {
+        for (const auto& entry : manager->npcFactoryData) {
+            if (entry.TargetRef) ListenToWorkers(*entry.TargetRef, entry.id, true);
+        }
+    }
+    if (const SaleNPCManager* manager = SaleNPCManager::Instance()) {
+        for (const auto& entry : manager->npcFactoryData) {
+            if (entry.TargetRef) ListenToWorkers(*entry.TargetRef, entry.id, false);
+        }
+    }
+}
+
+void PlayTally::ListenToWorkers(WorkerFactory& factory, const std::string& id, bool deliversBoxes) {
+    WorkerTrips& trips = figures->workerTrips[id];
+    trips.lastTripSeconds.clear();  // the workers of an earlier visit are gone
+    for (Forklift* worker : factory.slaves) {
+        if (worker) JoinWorker(*worker, trips);
+    }
+    workerConnections_.emplace_back(factory.OnWorkerAdded, [this, &trips](Forklift& worker) { JoinWorker(worker, trips); });
+    workerConnections_.emplace_back(factory.OnTripCompleted, [this](Forklift& worker) { CountTrip(worker); });
+    if (deliversBoxes) {
+        loadConnections_.emplace_back(factory.OnLoadsTaken, [this](int boxes) { figures->boxesDeliveredByWorkers += boxes; });
+    }
+}
+
+void PlayTally::JoinWorker(Forklift& worker, WorkerTrips& trips) {
+    workers_[&worker] = {&trips, trips.lastTripSeconds.size()};
+    trips.lastTripSeconds.push_back(Time::time());
+}
+
+void PlayTally::CountTrip(Forklift& worker) {
+    const auto found = workers_.find(&worker);
+    if (found == workers_.end()) return;
+    WorkerTrips& trips = *found->second.trips;
+    double& last = trips.lastTripSeconds[found->second.index];
+    const double now = Time::time();
+    ++trips.trips;
+    trips.longestGapSeconds = std::max(trips.longestGapSeconds, now - last);
+    last = now;
 }
 
 void PlayTally::Listen(Signal<ResourceItem*>* signal, void (PlayTally::*count)(ResourceItem*)) {
@@ -53,6 +98,8 @@ void PlayTally::CountSale(ResourceItem*) {
 void PlayTally::OnDestroy() {
     // The lines and showrooms die in the same sweep; let go of their signals while they still exist.
     connections_.clear();
+    workerConnections_.clear();
+    loadConnections_.clear();
     moneyConnection_.Reset();
 }
 

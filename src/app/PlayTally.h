@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "carrying/CargoType.h"
@@ -11,13 +14,24 @@
 
 namespace gy {
 
+class Forklift;
 class ResourceItem;
+class WorkerFactory;
 
 // Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent, boxes
-// delivered to the lines, cars that left the lines, cars sold and when the first sale was made. It listens
-// to every line and showroom of the scene, those of areas still locked included.
+// delivered to the lines, cars that left the lines, cars sold and when the first sale was made, and what
+// the workers did. It listens to every line, showroom and worker factory of the scene, those of areas still
+// locked included.
 class PlayTally : public Component {
 public:
+    // One worker factory's trips: deliveries that got to their drop zone.
+    struct WorkerTrips {
+        int trips = 0;
+        // The longest any of its workers went between two trips (game seconds), from when it started work.
+        double longestGapSeconds = 0.0;
+        // Per worker of the open scene, in the factory's order: its last trip, or when it started work.
+        std::vector<double> lastTripSeconds;
+    };
     struct Figures {
         std::int64_t moneyEarned = 0;
         std::int64_t moneySpent = 0;
@@ -26,6 +40,8 @@ public:
         int carsProduced = 0;
         int carsSold = 0;
         std::optional<double> firstSaleSeconds;  // game time; empty until the first sale
+        int boxesDeliveredByWorkers = 0;         // boxes a forklift put into a drop zone
+        std::map<std::string, WorkerTrips> workerTrips;  // by the factory's registry id
     };
     // Where the counts go; the run owns it, so it outlives scene changes.
     Figures* figures = nullptr;
@@ -38,10 +54,21 @@ private:
     void CountBox(ResourceItem* box);
     void CountCar(ResourceItem*) { ++figures->carsProduced; }
     void CountSale(ResourceItem*);
+    void ListenToWorkers(WorkerFactory& factory, const std::string& id, bool deliversBoxes);
+    void JoinWorker(Forklift& worker, WorkerTrips& trips);
+    void CountTrip(Forklift& worker);
+
+    struct WorkerPlace {
+        WorkerTrips* trips;
+        std::size_t index;  // in trips->lastTripSeconds
+    };
 
     int lastMoney_ = 0;
     ScopedConnection<int, bool> moneyConnection_;
     std::vector<ScopedConnection<ResourceItem*>> connections_;
+    std::vector<ScopedConnection<Forklift&>> workerConnections_;
+    std::vector<ScopedConnection<int>> loadConnections_;
+    std::unordered_map<const Forklift*, WorkerPlace> workers_;
 };
 
 }  // namespace gy

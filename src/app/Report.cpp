@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "content/FactoryArea.h"
+#include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
 #include "progression/UnlockableAreaUtilities.h"
 #include "progression/areas/UnlockableTrigger.h"
+#include "workers/NPCFactory.h"
+#include "workers/NPCManager.h"
+#include "workers/SaleNPCFactory.h"
+#include "workers/SaleNPCManager.h"
 
 namespace gy {
 
@@ -23,6 +28,24 @@ int RemainingPrice(const FactoryArea& area, float progression) {
     if (area.IsOpen()) return 0;
     const double price = UnlockableAreaUtilities::GetUnlockPrice(area.unlockLevelId);
     return static_cast<int>(std::max(0.0, std::trunc(price - progression / 100.0 * price)));
+}
+
+template <typename Manager>
+void AddWorkerFactories(nlohmann::json& entries, const PlayTally::Figures& tally) {
+    const Manager* manager = Manager::Instance();
+    if (!manager) return;
+    const double now = Time::time();
+    for (const auto& entry : manager->npcFactoryData) {
+        if (!entry.TargetRef) continue;
+        const auto found = tally.workerTrips.find(entry.id);
+        const PlayTally::WorkerTrips trips = found != tally.workerTrips.end() ? found->second : PlayTally::WorkerTrips{};
+        double longestGap = trips.longestGapSeconds;
+        for (double last : trips.lastTripSeconds) longestGap = std::max(longestGap, now - last);
+        entries[entry.id] = {{"count", entry.TargetRef->slaves.size()},
+                             {"speedStage", static_cast<int>(entry.TargetRef->speedStage)},
+                             {"trips", trips.trips},
+                             {"longestTripGapSeconds", longestGap}};
+    }
 }
 
 }  // namespace
@@ -45,6 +68,7 @@ void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally) {
     figures["carsProduced"] = tally.carsProduced;
     figures["carsSold"] = tally.carsSold;
     figures["firstSaleSeconds"] = tally.firstSaleSeconds ? nlohmann::json(*tally.firstSaleSeconds) : nullptr;
+    figures["boxesDeliveredByWorkers"] = tally.boxesDeliveredByWorkers;
 }
 
 nlohmann::json AreasReport() {
@@ -62,6 +86,13 @@ nlohmann::json AreasReport() {
                            {"paidPercent", std::clamp(progression, 0.0f, 100.0f)},
                            {"remaining", RemainingPrice(*area, progression)}});
     }
+    return entries;
+}
+
+nlohmann::json WorkersReport(const PlayTally::Figures& tally) {
+    nlohmann::json entries = nlohmann::json::object();
+    AddWorkerFactories<NPCManager>(entries, tally);
+    AddWorkerFactories<SaleNPCManager>(entries, tally);
     return entries;
 }
 

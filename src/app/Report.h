@@ -19,4 +19,10 @@ void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally);
 // still to pay (`remaining`, as its pad shows it). Empty when the scene has none.
 nlohmann::json AreasReport();
 
+// The worker factories of the open scene by registry id: each with its workers' `count`, its `speedStage`,
+// the `trips` its workers completed and the longest any of them went without one
+// (`longestTripGapSeconds`, game seconds, up to now for the time since the last). Empty when the scene has
+// none.
+nlohmann::json WorkersReport(const PlayTally::Figures& tally);
+
 }  // namespace gy

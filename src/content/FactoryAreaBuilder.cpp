@@ -1,11 +1,11 @@
 #include "content/FactoryAreaBuilder.h"
 
 #include "content/FactoryArea.h"
-#include "content/FloorPadBuilder.h"
 #include "content/ParkingBuilder.h"
 #include "content/ProductionLineBuilder.h"
 #include "content/ShowroomBuilder.h"
 #include "content/UnlockZoneBuilder.h"
+#include "content/WorkerFactoryBuilder.h"
 #include "platform/scene/GameObject.h"
 #include "production/ConveyorMachineFactory.h"
 #include "progression/areas/UnlockableAreaAndTrigger.h"
@@ -25,24 +25,15 @@ constexpr float kLockedFrom = 4.6f;             // the walled-off part starts be
 constexpr Vec3 kParkingAt{10.0f, 0.0f, 9.0f};   // beside the line's exit, its expand pads in front (-z)
 constexpr Vec3 kLineAt{-10.0f, 0.0f, 15.0f};    // the first belt node; the drop zone stands before it
 constexpr Vec3 kShowroomAt{8.0f, 0.0f, 26.0f};  // its drop zone faces the parking, straight ahead
-// Room for the workers' factories: the production one beside the line's drop zone, the sale one beside the
-// parking. Marked on the floor until the workers move in.
+// The workers' factories: the production one beside the line's drop zone, the sale one beside the parking.
 constexpr Vec3 kProductionWorkersAt{-13.0f, 0.0f, 21.0f};
 constexpr Vec3 kSaleWorkersAt{16.0f, 0.0f, 6.0f};
-constexpr float kWorkerSpotSide = 3.0f;
-constexpr Color kWorkerSpotColor = Color::Hex(0xFFFFFF, 0.35f);
-
-void MarkWorkerSpot(Transform& area, const char* name, Vec3 at) {
-    GameObject* spot = GameObject::Create(name, &area);
-    spot->transform().SetLocalPosition(at);
-    const float side = kWorkerSpotSide / FloorPad::kWorldPerCanvasUnit;
-    FloorPad::Build("Marking", spot->transform(), {side, side}, kWorkerSpotColor);
-}
 
 }  // namespace
 
 FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManager& unlocks, CargoType type,
-                              int levelId, Vec3 origin, const FactoryAreaIds& ids, int unlockLevelId) {
+                              int levelId, Vec3 origin, const FactoryAreaIds& ids, int unlockLevelId,
+                              const std::vector<Vec3>& pickupPoints) {
     GameObject* root = GameObject::Create("Factory area " + std::to_string(levelId));
     root->transform().SetPosition(origin);
     Transform& area = root->transform();
@@ -55,8 +46,8 @@ FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManag
     built->line = BuildProductionLine(lines, &area, origin + kLineAt, type, levelId, ids.line, built->parking,
                                       built->showroom)
                       .factory;
-    MarkWorkerSpot(area, "Production worker factory spot", kProductionWorkersAt);
-    MarkWorkerSpot(area, "Sale worker factory spot", kSaleWorkersAt);
+    BuildNPCFactory(&area, *built->line, {origin + kProductionWorkersAt, pickupPoints, {}}, levelId, ids.forklifts);
+    BuildSaleNPCFactory(&area, *built->parking, *built->showroom, origin + kSaleWorkersAt, levelId, ids.sellers);
 
     if (!ids.unlock.empty()) {
         const float lockedDepth = kDepth - kLockedFrom;

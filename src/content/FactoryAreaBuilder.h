@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "carrying/CargoType.h"
 #include "platform/core/Vec3.h"
@@ -17,6 +18,8 @@ struct FactoryAreaIds {
     std::string parking;   // "Parking1" …
     std::string showroom;  // "Showroom1" …
     std::string unlock;    // "Area2" …; empty for the area open from the start
+    std::string forklifts; // "Forklifts1" …: its production worker factory
+    std::string sellers;   // "Sellers1" …: its sale worker factory
 };
 
 // One production area of `type` and area `levelId`, laid out from `origin` (world, the middle of its front
@@ -24,10 +27,12 @@ struct FactoryAreaIds {
 // the parking with its expand pads beside the line's exit, the line with its drop zone, machines and upgrade
 // point, and the showroom of its colour with its money grid; a spot for each kind of worker factory. Behind
 // an unlock pad the area is walled off under a grey cover, and its camera turns to it while the player
-// pays; the pad's price level is `unlockLevelId`, the number of areas open before it. Build it inside the
-// scene's build batch, after the pools and the managers.
+// pays; the pad's price level is `unlockLevelId`, the number of areas open before it. The worker stations
+// stand in the walled-off part, so nobody hires there before the area opens. Build it inside the scene's
+// build batch, after the pools and the managers, and the workers' floor after every area.
 FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManager& unlocks, CargoType type,
-                              int levelId, Vec3 origin, const FactoryAreaIds& ids, int unlockLevelId);
+                              int levelId, Vec3 origin, const FactoryAreaIds& ids, int unlockLevelId,
+                              const std::vector<Vec3>& pickupPoints);
 
 namespace factory_area {
 inline constexpr float kWidth = 40.0f;

@@ -214,8 +214,10 @@ void RegisterWorkerTemplates(Templates& templates) {
     });
 }
 
-void BuildWorkerNavFloor(float width, float length) {
-    auto* floor = GameObject::Create("Worker floor")->AddComponent<NavMeshSurface>();
+void BuildWorkerNavFloor(float width, float length, Vec3 centre) {
+    GameObject* root = GameObject::Create("Worker floor");
+    root->transform().SetPosition(centre);
+    auto* floor = root->AddComponent<NavMeshSurface>();
     floor->size = {width, 0.0f, length};
     floor->agentRadius = kAgentRadius;
     GameObject::Create("Player obstacle")->AddComponent<PlayerNavObstacle>();

@@ -31,10 +31,10 @@ struct ProductionWorkerSite {
 // a see-through look for when the player drives into it, and its body on the navigation mesh.
 void RegisterWorkerTemplates(Templates& templates);
 
-// The walkable floor the workers drive on, `width` × `length` centred on the origin, built from the
+// The walkable floor the workers drive on, `width` × `length` centred on `centre`, built from the
 // scene's solid obstacles when the scene starts, and the marker that makes the crowd steer round the
 // player's vehicle. Build it once per scene, with everything solid already placed in the same batch.
-void BuildWorkerNavFloor(float width, float length);
+void BuildWorkerNavFloor(float width, float length, Vec3 centre = Vec3::zero());
 
 // The production worker factory of `line` (its colour, level and the drop zones its loads go to), listed
 // with the scene's NPCManager under `id` (manager and templates made when

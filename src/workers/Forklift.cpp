@@ -39,10 +39,31 @@ void Forklift::Awake() {
 }
 
 void Forklift::OnEnable() {
-    arrivalConnection_ = OnReachedDestination.Add([this] { DoSomethingOnReachedDestination(); });
+    arrivalConnection_ = OnReachedDestination.Add([this] {
+        // A trip counts once the load got to where it goes, not when the worker gave up on the way.
+        const bool delivered = IsCarrying() && IsAt(endPosition) && arrivedNear_;
+        DoSomethingOnReachedDestination();
+        WorkerFactory* factory = Factory();
+        if (delivered && factory && factory->OnTripCompleted.HasSubscribers()) factory->OnTripCompleted.Raise(*this);
+    });
+    if (resourceContainer) {
+        carriedCount_ = resourceContainer->BoxCount();
+        stackConnection_ = resourceContainer->OnStackListUpdated.Add([this] { CountTakenLoads(); });
+    }
 }
 
-void Forklift::OnDisable() { OnReachedDestination.Remove(arrivalConnection_); }
+void Forklift::OnDisable() {
+    OnReachedDestination.Remove(arrivalConnection_);
+    if (resourceContainer) resourceContainer->OnStackListUpdated.Remove(stackConnection_);
+}
+
+void Forklift::CountTakenLoads() {
+    const int count = resourceContainer->BoxCount();
+    const int taken = carriedCount_ - count;
+    carriedCount_ = count;
+    WorkerFactory* factory = Factory();
+    if (taken > 0 && factory && factory->OnLoadsTaken.HasSubscribers()) factory->OnLoadsTaken.Raise(taken);
+}
 
 void Forklift::StartWorking(CargoType modelType) {
     const auto shown = static_cast<std::size_t>(modelType);
@@ -66,6 +87,7 @@ void Forklift::SetDestination(Vec3 destination) {
     stalledSeconds_ = 0.0f;
     closestDistance_ = Mathf::Infinity;
     arrivalPoint_ = destination;
+    arrivedNear_ = false;
     unsigned int polygon = 0;
     Vec3 onMesh;
     if (auto* nav = Engine::Current().FindSystem<NavWorld>(); nav && nav->NearestPoint(destination, kMeshReach, onMesh, polygon)) {
@@ -106,7 +128,10 @@ void Forklift::Update() {
         stalledSeconds_ += Time::deltaTime();
     }
     const float enough = distance < kCrowdedArrivalDistance ? kStallSeconds : kGiveUpSeconds;
-    if (distance < kArrivalDistance || stalledSeconds_ >= enough) hasReachedLastDestination = true;
+    if (distance < kArrivalDistance || stalledSeconds_ >= enough) {
+        hasReachedLastDestination = true;
+        arrivedNear_ = distance < kCrowdedArrivalDistance;
+    }
 }
 
 void Forklift::OnTriggerEnter(Collider& other) {

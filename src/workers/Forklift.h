@@ -100,11 +100,16 @@ protected:
 private:
     void SetRenderersEnabled(bool enabled);
 
+    void CountTakenLoads();
+
     Vec3 arrivalPoint_;  // where on the mesh the last destination is reached
+    bool arrivedNear_ = false;  // the last arrival was close to the spot, not a give-up on the way
+    int carriedCount_ = 0;
     float closestDistance_ = 0.0f;  // since the last progress
     float stalledSeconds_ = 0.0f;
     int hiddenAreasTouching_ = 0;
     SignalConnection arrivalConnection_ = 0;
+    SignalConnection stackConnection_ = 0;
 };
 
 }  // namespace gy

@@ -43,7 +43,10 @@ void WorkerFactory::InstantiateSlave() { AddSlaveAt(SpawnPosition()); }
 
 void WorkerFactory::AddSlaveAt(Vec3 spawnPosition) {
     // The pickup point is chosen by the count before it is raised: worker n takes point n.
-    if (Forklift* slave = SpawnSlave(spawnPosition, GetRandomResourceTransformPosition())) slaves.push_back(slave);
+    if (Forklift* slave = SpawnSlave(spawnPosition, GetRandomResourceTransformPosition())) {
+        slaves.push_back(slave);
+        if (OnWorkerAdded.HasSubscribers()) OnWorkerAdded.Raise(*slave);
+    }
     countStage = static_cast<FactoryStage>(static_cast<int>(countStage) + 1);
     if (IsFull()) SetActiveFakeForkliftModel(false);
 }

@@ -41,6 +41,11 @@ public:
     GameObject* forkliftSpawnFakeModelTrail = nullptr;
     int levelId = 1;
     std::vector<Forklift*> slaves;
+    // For whoever keeps count of the workers' work: a worker joined, one made it to its delivery point with
+    // its load, and items were taken out of a worker's stack.
+    Signal<Forklift&> OnWorkerAdded;
+    Signal<Forklift&> OnTripCompleted;
+    Signal<int> OnLoadsTaken;
 
     int LevelId() const { return levelId; }
 
