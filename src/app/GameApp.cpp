@@ -123,6 +123,7 @@ nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
     figures["scenes"] = std::move(scenes);
     AddTallyFigures(figures, tally);
     figures["areas"] = AreasReport();
+    figures["upgrades"] = UpgradesReport();
     return figures;
 }
 

@@ -7,6 +7,7 @@
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
 #include "production/PathController.h"
+#include "progression/prompts/UpgradePrompt.h"
 #include "sales/SaleArea.h"
 
 namespace gy {
@@ -22,6 +23,8 @@ void PlayTally::Start() {
         }
         lastMoney_ = money;
     });
+    upgradeConnection_ = ScopedConnection<int>(UpgradePrompt::OnMoneyUpgrade,
+                                               [this](int price) { figures->moneySpentOnUpgrades += price; });
     std::vector<ConveyorMachineFactory*> lines;
     Engine::Current().FindObjectsOfType(lines, true);
     for (ConveyorMachineFactory* line : lines) {
@@ -54,6 +57,7 @@ void PlayTally::OnDestroy() {
     // The lines and showrooms die in the same sweep; let go of their signals while they still exist.
     connections_.clear();
     moneyConnection_.Reset();
+    upgradeConnection_.Reset();
 }
 
 }  // namespace gy

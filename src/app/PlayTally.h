@@ -13,7 +13,7 @@ namespace gy {
 
 class ResourceItem;
 
-// Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent, boxes
+// Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent (on upgrades too), boxes
 // delivered to the lines, cars that left the lines, cars sold and when the first sale was made. It listens
 // to every line and showroom of the scene, those of areas still locked included.
 class PlayTally : public Component {
@@ -21,6 +21,7 @@ public:
     struct Figures {
         std::int64_t moneyEarned = 0;
         std::int64_t moneySpent = 0;
+        std::int64_t moneySpentOnUpgrades = 0;  // through the upgrade panels' money buttons
         int boxesDelivered = 0;
         std::array<int, kCargoTypeCount> boxesDeliveredByColour{};  // in CargoType order
         int carsProduced = 0;
@@ -41,6 +42,7 @@ private:
 
     int lastMoney_ = 0;
     ScopedConnection<int, bool> moneyConnection_;
+    ScopedConnection<int> upgradeConnection_;
     std::vector<ScopedConnection<ResourceItem*>> connections_;
 };
 

@@ -19,4 +19,7 @@ void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally);
 // still to pay (`remaining`, as its pad shows it). Empty when the scene has none.
 nlohmann::json AreasReport();
 
+// Every upgrade stage in the save, `{key: stage}`; an empty object before the first upgrade.
+nlohmann::json UpgradesReport();
+
 }  // namespace gy
