@@ -49,6 +49,7 @@ constexpr float kBeltOverhang = 0.5f;
 constexpr int kUpgradeShareOfUnlock = 8;
 constexpr float kRethinkUpgrades = 1.0f;  // seconds
 constexpr float kStayAfterTap = 0.5f;
+constexpr float kPanelSettles = 0.5f;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -258,6 +259,9 @@ const AutopilotUpgrades::Choice& Autopilot::ThinkOfUpgrades(const UnlockableTrig
 }
 
 void Autopilot::Shop(Vec3 station) {
+    // A tap in the first frames after a panel opens goes unanswered (its layout has not settled yet), so the
+    // bot gives it a moment, as a player's eye would.
+    if (Time::time() < panelOpenedAt_ + kPanelSettles) return;
     if (Time::time() < shoppingUntil_ || !upgradeChoice_.station) return;
     if (upgrades_.TapBuyableButton(upgradeChoice_.station)) {
         shoppingAt_ = upgradeChoice_;
@@ -282,6 +286,7 @@ void Autopilot::Update() {
     // An open panel takes the joystick's finger: the bot shops in it or closes it, and drives once it has
     // gone (a tap lands the frame after).
     if (upgrades_.OpenPanel()) {
+        if (panelOpenedAt_ < 0) panelOpenedAt_ = Time::time();
         Release();
         if (errand_ == Errand::Upgrade) {
             Shop(goal.position);
@@ -290,6 +295,7 @@ void Autopilot::Update() {
         }
         return;
     }
+    panelOpenedAt_ = -1.0f;
     DriveTo(goal);
 }
 

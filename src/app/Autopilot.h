@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "carrying/CargoType.h"
 #include "app/AutopilotUpgrades.h"
+#include "carrying/CargoType.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
@@ -84,6 +84,7 @@ private:
     // After a tap the bot stays on the station a moment, so the panel is still open when the tap lands.
     AutopilotUpgrades::Choice shoppingAt_;
     float shoppingUntil_ = 0.0f;
+    float panelOpenedAt_ = -1.0f;  // while a panel is on screen
     Errand errand_ = Errand::Wait;
     Errand blocked_ = Errand::Wait;
     Vec3 blockedAt_;

@@ -22,12 +22,15 @@ bool IsWorkerStage(const std::string& key) {
 TEST(BotUpgrades, ARichBotBuysUpgradesOfSeveralKindsAndEveryCoinIsAccountedFor) {
     TempDir dir;
     constexpr int kStartMoney = 100000;
-    const auto save = dir / "rich/save.db";
-    SettingsStore::Open(save)->SetInt("PlayerMoney", kStartMoney);
-    const ProcessResult run =
-        RunGearyard("--headless --bot --seconds 1200 --seed 7 --report --save " + save.string(), dir);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const nlohmann::json report = nlohmann::json::parse(run.out);
+    auto play = [&dir](const std::string& name) {
+        const auto save = dir / name / "save.db";
+        SettingsStore::Open(save)->SetInt("PlayerMoney", kStartMoney);
+        const ProcessResult run =
+            RunGearyard("--headless --bot --seconds 1200 --seed 7 --report --save " + save.string(), dir);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return nlohmann::json::parse(run.out);
+    };
+    const nlohmann::json report = play("a");
 
     int bought = 0;
     std::set<std::string> kinds;  // the stage prefix: conveyor, parking, sale, player, npcslave, salenpcslave
@@ -65,6 +68,8 @@ TEST(BotUpgrades, ARichBotBuysUpgradesOfSeveralKindsAndEveryCoinIsAccountedFor) 
         << report;
     EXPECT_EQ(report["prefs"]["PlayerMoney"], report["money"]) << report;
     EXPECT_EQ(report["areas"][0]["unlocked"], true) << "the second area is still bought\n" << report;
+
+    EXPECT_EQ(play("b"), report) << "the same seed shops the same way";
 }
 
 }  // namespace
