@@ -104,7 +104,8 @@ constexpr int kParkedCars = 29;
 constexpr int kPiles = 100;
 constexpr int kStoredBoxes = 150;
 constexpr int kLineFeed = 80;  // as many as the line's zone holds
-constexpr float kWarmUpSeconds = 60.0f;  // the zone full, every machine at work, cars being sold, pools warm
+constexpr float kWarmUpSeconds = 120.0f;  // the zone full, every machine at work, cars being sold, pools and
+                                          // the lists that hold pooled objects grown to their working size
 // Long enough for every belt to fill and the pools to warm, short enough that no zone runs dry while timed.
 constexpr float kFiveAreaWarmUpSeconds = 30.0f;
 constexpr int kIdleRowLength = 50;

@@ -1,5 +1,7 @@
 #include "frame/ObjectPooler.h"
 
+#include "platform/scene/GameObject.h"
+
 namespace gy {
 
 void ObjectPooler::Awake() {
@@ -8,6 +10,15 @@ void ObjectPooler::Awake() {
 
 void ObjectPooler::AddToPool(const std::string& tag, std::string_view templateName, int count) {
     PoolDictionary.Add(transform(), tag, templateName, count);
+}
+
+}  // namespace gy
+
+namespace gy {
+
+void ObjectPooler::Return(GameObject& copy) {
+    copy.SetActive(false);
+    copy.transform().SetParent(&transform(), true);
 }
 
 }  // namespace gy

@@ -23,6 +23,9 @@ public:
     void Awake() override;
     // Makes `count` inactive copies under the pooler; a tag already registered is skipped with a warning.
     void AddToPool(const std::string& tag, std::string_view templateName, int count);
+    // Hides a copy that is done and puts it back under the pooler, so the parents it visited do not keep
+    // growing their child lists with idle copies.
+    void Return(GameObject& copy);
 
     std::vector<Pool> Pools;
 

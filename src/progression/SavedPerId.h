@@ -34,7 +34,14 @@ public:
     }
 
 private:
-    std::string Key(std::string_view id) const { return std::string(prefix_).append(id); }
+    // Built in one reused buffer: stages and progress are read and saved in the middle of play, and most keys
+    // are longer than a short string keeps inline. The store copies what it keeps, and the game reads and
+    // saves on its main thread only.
+    std::string_view Key(std::string_view id) const {
+        static std::string buffer;
+        buffer.assign(prefix_).append(id);
+        return buffer;
+    }
 
     std::string_view prefix_;
 };

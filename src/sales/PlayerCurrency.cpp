@@ -1,5 +1,7 @@
 #include "sales/PlayerCurrency.h"
 
+#include "frame/ObjectPooler.h"
+
 #include "carrying/Player.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -32,7 +34,8 @@ void PlayerCurrency::GainWorldMoney(WorldMoney* worldMoney, int amount) {
     TweenLocalJump(pile, Vec3::up() * kFlightHeight, kFlightPower, 1, kFlightDuration).OnComplete([worldMoney, amount] {
         if (CurrencyUI* counter = Counter()) counter->AddMoney(amount, worldMoney->transform().position(), false);
         // Hiding it also ends its tweens and readies it for the pool.
-        worldMoney->gameObject().SetActive(false);
+        if (ObjectPooler* pool = ObjectPooler::Instance()) pool->Return(worldMoney->gameObject());
+        else worldMoney->gameObject().SetActive(false);
     });
 }
 

@@ -97,7 +97,8 @@ Routine CurrencyUI::FlyInRoutine(int amount, Vec3 from) {
             .SetId("icon")
             .OnComplete([this, icon, next] {
                 PunchTarget();
-                icon->SetActive(false);
+                if (ObjectPooler* pool = ObjectPooler::Instance()) pool->Return(*icon);
+                else icon->SetActive(false);
                 ShowMoney(next);
             });
     }
