@@ -252,7 +252,7 @@ const AutopilotUpgrades::Choice& Autopilot::ThinkOfUpgrades(const UnlockableTrig
     if (money_ == upgradeMoney_ && Time::time() < upgradeThoughtAt_ + kRethinkUpgrades) return upgradeChoice_;
     const int budget = nextUnlock ? nextUnlock->RemainingAt(nextUnlock->currentFillAmount) / kUpgradeShareOfUnlock
                                   : std::numeric_limits<int>::max();
-    upgradeChoice_ = upgrades_.Next(money_, budget);
+    upgradeChoice_ = buyUpgrades ? upgrades_.Next(money_, budget) : AutopilotUpgrades::Choice{};
     upgradeMoney_ = money_;
     upgradeThoughtAt_ = Time::time();
     return upgradeChoice_;

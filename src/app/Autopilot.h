@@ -27,6 +27,7 @@ class WorldMoney;
 class Autopilot : public Component {
 public:
     bool collectMoney = true;
+    bool buyUpgrades = true;
 
     void Start() override;
     void Update() override;
