@@ -17,7 +17,7 @@ class UpgradePrompt;
 class AutopilotUpgrades {
 public:
     struct Choice {
-        const PlayerInsideTrigger* station = nullptr;  // where to stand to buy now; null when nothing is
+        const PlayerInsideTrigger* station = nullptr;  // where to stand to buy now; null: nothing to buy
         // An upgrade worth buying is on offer or being saved for: payments for the next area wait.
         bool worthBuying = false;
     };
