@@ -212,7 +212,10 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size, Workers 
     engine_->sceneManager().LoadScene("GameScene1");
     engine_->Frame();
     GameObject::Create("PlayTally")->AddComponent<PlayTally>()->figures = &figures_;
-    GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    auto* bot = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    // With every area open from the save, no area holds the purse back and the bot would drive from the far
+    // end back to the first line to shop, leaving the parkings full for the whole timed window.
+    bot->buyUpgrades = !fiveAreas;
     if (fiveAreas) {
         SwingEveryArea(*engine_);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "carrying/Player.h"
@@ -43,6 +44,12 @@ constexpr float kOnAisle = 1.0f;
 constexpr float kLineClearanceX = 1.5f;
 constexpr float kLineClearanceZ = 1.8f;
 constexpr float kBeltOverhang = 0.5f;
+// An upgrade is bought before the next area while it costs at most this share of what the area still needs:
+// cheap upgrades raise the income that pays for the area, dear ones would only put the area off.
+constexpr int kUpgradeShareOfUnlock = 8;
+constexpr float kRethinkUpgrades = 1.0f;  // seconds
+constexpr float kStayAfterTap = 0.5f;
+constexpr float kPanelSettles = 0.5f;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -91,6 +98,7 @@ void Autopilot::Start() {
               [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
     // Every pile the scene will ever show comes from the pools made at start.
     Engine::Current().FindObjectsOfType<WorldMoney>(piles_, true);
+    upgrades_.Find(areas_);
     money_ = GameEconomy::PlayerMoney();
     moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate,
                                                    [this](int money, bool) { money_ = money; });
@@ -188,11 +196,18 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     const Vec3 boxPad = containerHasBoxes ? container_->leftPlayerTrigger->transform().position() : here;
     const Goal takeBoxes{Errand::TakeBoxes, boxPad, true};
 
-    // The next area comes first whenever one payment can be made, and the bot stays on its pad until the
-    // purse is empty or the area opens.
-    if (UnlockableTrigger* pad = NextUnlock()) {
-        const bool paying = errand_ == Errand::Unlock && money_ > 0;
-        if (paying || (pad->spawnAmount > 0 && money_ >= pad->spawnAmount)) {
+    if (errand_ == Errand::Upgrade && Time::time() < shoppingUntil_) {
+        return {Errand::Upgrade, shoppingAt_.station->transform().position(), true};
+    }
+    // The next area comes when one payment can be made and no upgrade worth it is on offer or being saved
+    // for; the bot stays on its pad until the purse is empty or the area opens.
+    UnlockableTrigger* pad = NextUnlock();
+    const AutopilotUpgrades::Choice& upgrade = ThinkOfUpgrades(pad);
+    if (pad) {
+        // Once an area opens the next pad is a new decision.
+        const bool paying = errand_ == Errand::Unlock && pad == payingInto_ && money_ > 0;
+        if (paying || (!upgrade.worthBuying && pad->spawnAmount > 0 && money_ >= pad->spawnAmount)) {
+            payingInto_ = pad;
             return {Errand::Unlock, pad->transform().position(), true};
         }
     }
@@ -201,6 +216,10 @@ Autopilot::Goal Autopilot::ChooseGoal() {
         return takeBoxes;
     if (errand_ == Errand::PickCars && parkedCar && load.totalBoxes == 0)
         return {Errand::PickCars, parkedCar->position(), false};
+    // Shopping comes between errands.
+    if (upgrade.station && !Blocked(Errand::Upgrade, upgrade.station->transform().position())) {
+        return {Errand::Upgrade, upgrade.station->transform().position(), true};
+    }
     if (load.totalBoxes > 0) {
         if (const Transform* zone = NearestZone(load.boxes, false, Errand::UnloadBoxes)) {
             return {Errand::UnloadBoxes, zone->position(), true};
@@ -229,6 +248,34 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     return {Errand::Wait, firstParking ? firstParking->transform().position() : here, true};
 }
 
+const AutopilotUpgrades::Choice& Autopilot::ThinkOfUpgrades(const UnlockableTrigger* nextUnlock) {
+    if (money_ == upgradeMoney_ && Time::time() < upgradeThoughtAt_ + kRethinkUpgrades) return upgradeChoice_;
+    const int budget = nextUnlock ? nextUnlock->RemainingAt(nextUnlock->currentFillAmount) / kUpgradeShareOfUnlock
+                                  : std::numeric_limits<int>::max();
+    upgradeChoice_ = buyUpgrades ? upgrades_.Next(money_, budget) : AutopilotUpgrades::Choice{};
+    upgradeMoney_ = money_;
+    upgradeThoughtAt_ = Time::time();
+    return upgradeChoice_;
+}
+
+void Autopilot::Shop(Vec3 station) {
+    // A tap in the first frames after a panel opens goes unanswered (its layout has not settled yet), so the
+    // bot gives it a moment, as a player's eye would.
+    if (Time::time() < panelOpenedAt_ + kPanelSettles) return;
+    if (Time::time() < shoppingUntil_ || !upgradeChoice_.station) return;
+    if (upgrades_.TapBuyableButton(upgradeChoice_.station)) {
+        shoppingAt_ = upgradeChoice_;
+        shoppingUntil_ = Time::time() + kStayAfterTap;
+        upgradeMoney_ = -1;  // think again once the tap has landed
+        return;
+    }
+    // The panel sells nothing the purse covers after all: leave the station alone for a while.
+    upgrades_.CloseOpenPanel();
+    blocked_ = Errand::Upgrade;
+    blockedAt_ = station;
+    blockedUntil_ = Time::time() + kRetryAfter;
+}
+
 void Autopilot::Update() {
     if (!player_ || !stack_) return;
     Goal goal = ChooseGoal();
@@ -236,6 +283,19 @@ void Autopilot::Update() {
         errand_ = goal.errand;
         standingSince_ = -1.0f;
     }
+    // An open panel takes the joystick's finger: the bot shops in it or closes it, and drives once it has
+    // gone (a tap lands the frame after).
+    if (upgrades_.OpenPanel()) {
+        if (panelOpenedAt_ < 0) panelOpenedAt_ = Time::time();
+        Release();
+        if (errand_ == Errand::Upgrade) {
+            Shop(goal.position);
+        } else {
+            upgrades_.CloseOpenPanel();
+        }
+        return;
+    }
+    panelOpenedAt_ = -1.0f;
     DriveTo(goal);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AutopilotUpgrades.h"
 #include "carrying/CargoType.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Vec2.h"
@@ -26,13 +27,14 @@ class WorldMoney;
 class Autopilot : public Component {
 public:
     bool collectMoney = true;
+    bool buyUpgrades = true;
 
     void Start() override;
     void Update() override;
     void OnDisable() override;
 
 private:
-    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Wait };
+    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Upgrade, Wait };
     struct Goal {
         Errand errand = Errand::Wait;
         Vec3 position;
@@ -50,6 +52,10 @@ private:
     Load CountLoad() const;
     bool Blocked(Errand errand, Vec3 at) const;
     UnlockableTrigger* NextUnlock() const;
+    // What upgrade to go for, thought over again when the purse changes and once a second.
+    const AutopilotUpgrades::Choice& ThinkOfUpgrades(const UnlockableTrigger* nextUnlock);
+    // On an upgrade station with its panel open: one tap on a money button, then a moment's stay.
+    void Shop(Vec3 station);
     // The nearest zone of an open area's line (or showroom) taking one of the colours in `wanted`.
     const Transform* NearestZone(const int (&wanted)[kCargoTypeCount], bool showrooms, Errand errand) const;
     Transform* NearestParkedCar(Vec3 from) const;
@@ -71,6 +77,15 @@ private:
     // each time would cost more than the rest of its thinking.
     int money_ = 0;
     ScopedConnection<int, bool> moneyConnection_;
+    const UnlockableTrigger* payingInto_ = nullptr;
+    AutopilotUpgrades upgrades_;
+    AutopilotUpgrades::Choice upgradeChoice_;
+    int upgradeMoney_ = -1;  // the purse the choice was made with
+    float upgradeThoughtAt_ = -1.0f;
+    // After a tap the bot stays on the station a moment, so the panel is still open when the tap lands.
+    AutopilotUpgrades::Choice shoppingAt_;
+    float shoppingUntil_ = 0.0f;
+    float panelOpenedAt_ = -1.0f;  // while a panel is on screen
     Errand errand_ = Errand::Wait;
     Errand blocked_ = Errand::Wait;
     Vec3 blockedAt_;

@@ -124,6 +124,7 @@ nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
     AddTallyFigures(figures, tally);
     figures["areas"] = AreasReport();
     figures["workers"] = WorkersReport(tally);
+    figures["upgrades"] = UpgradesReport();
     return figures;
 }
 

@@ -9,6 +9,7 @@
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
 #include "production/PathController.h"
+#include "progression/prompts/UpgradePrompt.h"
 #include "sales/SaleArea.h"
 #include "workers/NPCFactory.h"
 #include "workers/NPCManager.h"
@@ -28,6 +29,8 @@ void PlayTally::Start() {
         }
         lastMoney_ = money;
     });
+    upgradeConnection_ = ScopedConnection<int>(UpgradePrompt::OnMoneyUpgrade,
+                                               [this](int price) { figures->moneySpentOnUpgrades += price; });
     std::vector<ConveyorMachineFactory*> lines;
     Engine::Current().FindObjectsOfType(lines, true);
     for (ConveyorMachineFactory* line : lines) {
@@ -101,6 +104,7 @@ void PlayTally::OnDestroy() {
     workerConnections_.clear();
     loadConnections_.clear();
     moneyConnection_.Reset();
+    upgradeConnection_.Reset();
 }
 
 }  // namespace gy

@@ -18,10 +18,10 @@ class Forklift;
 class ResourceItem;
 class WorkerFactory;
 
-// Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent, boxes
-// delivered to the lines, cars that left the lines, cars sold and when the first sale was made, and what
-// the workers did. It listens to every line, showroom and worker factory of the scene, those of areas still
-// locked included.
+// Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent (on
+// upgrades too), boxes delivered to the lines, cars that left the lines, cars sold and when the first sale was
+// made, and what the workers did. It listens to every line, showroom and worker factory of the scene, those of
+// areas still locked included.
 class PlayTally : public Component {
 public:
     // One worker factory's trips: deliveries that got to their drop zone.
@@ -35,6 +35,7 @@ public:
     struct Figures {
         std::int64_t moneyEarned = 0;
         std::int64_t moneySpent = 0;
+        std::int64_t moneySpentOnUpgrades = 0;  // through the upgrade panels' money buttons
         int boxesDelivered = 0;
         std::array<int, kCargoTypeCount> boxesDeliveredByColour{};  // in CargoType order
         int carsProduced = 0;
@@ -65,6 +66,7 @@ private:
 
     int lastMoney_ = 0;
     ScopedConnection<int, bool> moneyConnection_;
+    ScopedConnection<int> upgradeConnection_;
     std::vector<ScopedConnection<ResourceItem*>> connections_;
     std::vector<ScopedConnection<Forklift&>> workerConnections_;
     std::vector<ScopedConnection<int>> loadConnections_;

@@ -8,6 +8,7 @@
 #include "content/FactoryArea.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
+#include "progression/SavedStages.h"
 #include "progression/UnlockableAreaUtilities.h"
 #include "progression/areas/UnlockableTrigger.h"
 #include "workers/NPCFactory.h"
@@ -63,6 +64,7 @@ nlohmann::json BuildReport(SettingsStore& store, const nlohmann::json& extras) {
 void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally) {
     figures["moneyEarned"] = tally.moneyEarned;
     figures["moneySpent"] = tally.moneySpent;
+    figures["moneySpentOnUpgrades"] = tally.moneySpentOnUpgrades;
     figures["boxesDelivered"] = tally.boxesDelivered;
     figures["boxesDeliveredByColour"] = tally.boxesDeliveredByColour;
     figures["carsProduced"] = tally.carsProduced;
@@ -94,6 +96,12 @@ nlohmann::json WorkersReport(const PlayTally::Figures& tally) {
     AddWorkerFactories<NPCManager>(entries, tally);
     AddWorkerFactories<SaleNPCManager>(entries, tally);
     return entries;
+}
+
+nlohmann::json UpgradesReport() {
+    nlohmann::json stages = nlohmann::json::object();
+    for (const SavedStage& saved : SavedStages()) stages[saved.key] = saved.stage;
+    return stages;
 }
 
 }  // namespace gy

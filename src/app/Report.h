@@ -24,5 +24,7 @@ nlohmann::json AreasReport();
 // (`longestTripGapSeconds`, game seconds, up to now for the time since the last). Empty when the scene has
 // none.
 nlohmann::json WorkersReport(const PlayTally::Figures& tally);
+// Every upgrade stage in the save, `{key: stage}`; an empty object before the first upgrade.
+nlohmann::json UpgradesReport();
 
 }  // namespace gy

@@ -12,6 +12,7 @@
 #include "content/MoneyTemplateBuilder.h"
 #include "content/PlayerBuilder.h"
 #include "content/ProductionLineBuilder.h"
+#include "content/PromptBuilder.h"
 #include "content/RunnerContainerBuilder.h"
 #include "content/WorkerFactoryBuilder.h"
 #include "content/WorkerFloorUpdater.h"
@@ -111,6 +112,8 @@ void BuildFactoryScene(Scene&) {
     stock->container = BuildRunnerContainer(nullptr, kContainerAt);
     stock->amount = kStockPerColour;
     BuildAreas(*stock);
+    // Beside the start, towards the container, so the first thing the player passes is its own upgrade.
+    BuildPlayerUpgradeZone(kPlayerStart + Vec3{3.5f, 0.0f, -3.5f});
     BuildWorkerNavFloor(kWidth, kFloorLength, kFloorCentre);
     GameObject::Create("Worker floor updater")->AddComponent<WorkerFloorUpdater>()->areas = stock->areas;
 }

@@ -108,9 +108,9 @@ void UpgradePrompt::TryUpgrade(UpgradeSlot& slot, bool useMoney) {
         RefreshText();
         return;
     }
+    // The price is read before the stage rises.
+    const int price = useMoney ? Price(slot) : 0;
     if (useMoney) {
-        // The price is read before the stage rises.
-        const int price = Price(slot);
         UIManager* ui = UIManager::Instance();
         if (gy::CurrencyUI* counter = ui ? ui->CurrencyUI() : nullptr) {
             counter->SpendMoney(price, true, false);
@@ -122,6 +122,7 @@ void UpgradePrompt::TryUpgrade(UpgradeSlot& slot, bool useMoney) {
     Apply(slot, nextStage, !useMoney);
     OnPlayerMoneyUpdate(GameEconomy::PlayerMoney(), useMoney);
     RefreshText();
+    if (useMoney) OnMoneyUpgrade.Raise(price);
     OnUpgraded();
 }
 

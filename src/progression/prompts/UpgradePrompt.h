@@ -18,6 +18,9 @@ class IUpgradeUI;
 // slot's own type. A prompt says where a slot's stage, price and effect come from.
 class UpgradePrompt : public Component {
 public:
+    // Raised with the price after every upgrade paid with money, from whichever panel; videos raise nothing.
+    static inline Signal<int> OnMoneyUpgrade;
+
     BetterButton* closeBtn = nullptr;
 
     void RefreshText();
