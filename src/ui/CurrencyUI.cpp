@@ -108,12 +108,9 @@ Routine CurrencyUI::BurstRoutine(int amount) {
 
 void CurrencyUI::AddMoney(int amount, Vec3 from, bool /*multiple*/) {
     if (amount == 0) return;
-    if (!gameObject().activeInHierarchy()) {
-        Log::Error("Collected money could not be counted because the game object \"{}\" is inactive",
-                   gameObject().name());
-        return;
-    }
     GameEconomy::AdjustPlayerMoney(amount);
+    // A hidden counter has nothing to show, but what was collected is the player's all the same.
+    if (!gameObject().activeInHierarchy()) return;
     const int next = GameEconomy::PlayerMoney();
     if (!cam) cam = Camera::main();
     GameObject* icon = cam && target ? SpawnIcon(&transform()) : nullptr;

@@ -112,6 +112,19 @@ TEST_F(CurrencyUITest, HidingTheCounterDropsWhatIsOnItsWay) {
     EXPECT_EQ(Shown(), "$0") << "the balance of a collection made before it was hidden never comes back";
 }
 
+TEST_F(CurrencyUITest, MoneyCollectedWhileTheCounterIsHiddenIsStillSaved) {
+    const int before = GameEconomy::PlayerMoney();
+    counter->gameObject().SetActive(false);
+    counter->AddMoney(300, {1, 0, 2}, false);
+    EXPECT_EQ(GameEconomy::PlayerMoney(), before + 300);
+    Advance(1.2f);
+    EXPECT_EQ(IconsInFlight(), 0) << "nothing flies to a hidden counter";
+    counter->gameObject().SetActive(true);
+    counter->SpendMoney(0, false, false);
+    Advance(1.2f);
+    EXPECT_EQ(Shown(), "$" + GameEconomy::GetMoneyText(before + 300));
+}
+
 TEST_F(CurrencyUITest, CollectingNothingChangesNothing) {
     counter->AddMoney(0, {1, 0, 2}, false);
     Advance(1.2f);
