@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Window.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenWindow.h"
 
 namespace gy::test {
 namespace {
@@ -18,10 +19,7 @@ class WindowLoopTest : public EngineTest {
 protected:
     void SetUp() override {
         std::string error;
-        Window::Options options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = Window::Open(options, &error);
+        window_ = test::OpenOffscreenWindow(error);
         if (!window_) GTEST_SKIP() << "no offscreen GL: " << error;
     }
 

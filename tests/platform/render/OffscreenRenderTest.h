@@ -9,6 +9,7 @@
 #include "platform/render/Window.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "support/OffscreenWindow.h"
 
 namespace gy::test {
 
@@ -28,10 +29,7 @@ protected:
 
     void SetUp() override {
         std::string error;
-        Window::Options options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = Window::Open(options, &error);
+        window_ = test::OpenOffscreenWindow(error);
         if (!window_) GTEST_SKIP() << "no offscreen GL: " << error;
         engine().System<RenderSystem>().SetWindow(window_.get());
     }

@@ -12,6 +12,7 @@
 #include "progression/prompts/PromptScene.h"
 #include "services/RWManager.h"
 #include "support/TempDir.h"
+#include "support/OffscreenWindow.h"
 
 namespace gy {
 namespace {
@@ -22,10 +23,7 @@ class PromptScreensTest : public test::PromptScene {
 protected:
     void SetUp() override {
         std::string error;
-        Window::Options options;
-        options.offscreen = true;
-        options.vsync = false;
-        window_ = Window::Open(options, &error);
+        window_ = test::OpenOffscreenWindow(error);
         if (!window_) GTEST_SKIP() << "no offscreen GL: " << error;
         Load();
     }
