@@ -78,9 +78,9 @@ GameObject* BuildOpponentRow(Transform* parent) {
 GameObject* BuildStarBurst(Transform* parent) {
     RectTransform* burst = Place("SpawnStar", parent, {0.5f, 0.5f}, {10, 10});
     for (int i = 0; i < kStars; ++i) {
-        const float size = i % 3 == 0 ? 58.0f : 40.0f;
+        const float size = i % 3 == 0 ? 96.0f : 64.0f;
         RectTransform* star = Place("Star", burst, {0.5f, 0.5f}, {size, size});
-        Panel(star, i % 4 == 0 ? Color::white() : kGold, size * 0.2f)->raycastTarget = false;
+        Label(star, "\u2605", size, i % 4 == 0 ? Color::white() : kGold);
     }
     burst->gameObject().AddComponent<SpawnStar>();
     return &burst->gameObject();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "frame/HapticManager.h"
 #include "leaderboard/LeaderboardSO.h"
 #include "leaderboard/SpawnStar.h"
@@ -78,7 +80,10 @@ Tween MainPlayerLeaderboard::CountRank(int to, float duration, Ease ease) {
 }
 
 void MainPlayerLeaderboard::ShowRank(int value) {
-    if (rankingTMP) rankingTMP->text = fmt::format("#{}", value);
+    // Written into the text's own buffer: the count runs every frame of the climb.
+    if (!rankingTMP) return;
+    rankingTMP->text.clear();
+    fmt::format_to(std::back_inserter(rankingTMP->text), "#{}", value);
 }
 
 void MainPlayerLeaderboard::JumpToFirstPosition(float playerRectDif, int playersToSlide, float firstPlaceDuration,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "leaderboard/FlagImage.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/ValueTweens.h"
@@ -40,7 +42,9 @@ Tween Opponent::UpdateOpponentPlacement(float duration, int playerToSlide, Ease 
 
 void Opponent::ShowPlacement(int value) {
     placementInt = value;
-    if (placement) placement->text = fmt::format("#{}", value);
+    if (!placement) return;
+    placement->text.clear();
+    fmt::format_to(std::back_inserter(placement->text), "#{}", value);
 }
 
 }  // namespace gy

@@ -7,7 +7,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/ValueTweens.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace gy {
@@ -36,9 +36,10 @@ void SpawnStar::SpawnStars(RectTransform* targetTR) {
         TweenTo([rect] { return rect->anchoredPosition(); }, [rect](Vec2 p) { rect->SetAnchoredPosition(p); },
                 Vec2{dir.x, dir.y}, kFlightSeconds)
             .SetTarget(rect);
-        if (Image* image = rect->gameObject().GetComponent<Image>()) {
-            TweenAlpha([image] { return image->color; }, [image](Color c) { image->color = c; }, 0.0f, kFadeSeconds)
-                .SetTarget(image);
+        if (Graphic* picture = rect->gameObject().GetComponent<Graphic>()) {
+            TweenAlpha([picture] { return picture->color; }, [picture](Color c) { picture->color = c; }, 0.0f,
+                       kFadeSeconds)
+                .SetTarget(picture);
         }
     }
     Destroy(&gameObject(), kFadeSeconds);
