@@ -1,6 +1,7 @@
 #include "content/LeaderboardAssets.h"
 
 #include <string>
+#include <vector>
 
 #include "frame/RandomExtensions.h"
 
@@ -52,13 +53,16 @@ LeaderboardSO Opponents() {
     LeaderboardSO board;
     board.jumpNumber = 10;
     board.numberOfPlayers = 100;
+    // Each flag as often as its weight says, handed out with a stride that mixes them.
+    std::vector<FlagSprite> bag;
+    for (const Flag& flag : flags.flags) {
+        bag.insert(bag.end(), static_cast<std::size_t>(flag.priorityPower), flag.flagSprite);
+    }
     board.players.reserve(kOpponents);
     for (int i = 0; i < kOpponents; ++i) {
         leaderboard::Player opponent;
         opponent.name = OpponentName(i);
-        // Strides through the flags by weight: the first ones show up most.
-        const std::size_t flag = static_cast<std::size_t>((i * i + 3 * i) % 7 == 0 ? i / 7 : i % 6) % flags.flags.size();
-        opponent.flag = flags.flags[flag].flagSprite;
+        opponent.flag = bag[static_cast<std::size_t>(i * 7) % bag.size()];
         opponent.placement = i + 1;
         board.players.push_back(std::move(opponent));
     }

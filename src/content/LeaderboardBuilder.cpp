@@ -87,7 +87,8 @@ GameObject* BuildStarBurst(Transform* parent) {
 }
 
 MainPlayerLeaderboard* BuildPlayerRow(RectTransform* board) {
-    RectTransform* row = Place("MainPlayer", board, {0.5f, 0.5f}, {kRowWidth + 40, kRowHeight + 14}, {0, kViewportOffset});
+    const Vec2 size{kRowWidth + 40, kRowHeight + 14};
+    RectTransform* row = Place("MainPlayer", board, {0.5f, 0.5f}, size, {0, kViewportOffset});
     auto* player = row->gameObject().AddComponent<MainPlayerLeaderboard>();
     player->mainPlayerRT = row;
     RectTransform* outline = Place("Outline", row, {0.5f, 0.5f}, {kRowWidth + 64, kRowHeight + 38});
@@ -150,7 +151,8 @@ LeaderboardUI* BuildLeaderboard(Transform* canvas) {
     controller->ScrollViewLeaderboard = BuildList(board, player);
     player->transform().SetAsLastSibling();  // drawn over the list
 
-    Button* proceed = PillButton("Continue", screen, {0.5f, 0.0f}, {640, 180}, {0, 430}, "CONTINUE", kGood);  // clear of the banner ad
+    // High enough to stay clear of the banner ad.
+    Button* proceed = PillButton("Continue", screen, {0.5f, 0.0f}, {640, 180}, {0, 430}, "CONTINUE", kGood);
 
     auto* prompt = screen->gameObject().AddComponent<LeaderboardUI>();
     prompt->background = &backdrop->gameObject();
@@ -158,7 +160,8 @@ LeaderboardUI* BuildLeaderboard(Transform* canvas) {
     prompt->continueBtn = proceed;
     prompt->continueBtnImage = RectTransform::Of(&proceed->transform());
 
-    auto* afterRun = GameObject::CreateWith<RectTransform>("LeaderboardAfterRun", canvas)->AddComponent<LeaderboardAfterRun>();
+    GameObject* hook = GameObject::CreateWith<RectTransform>("LeaderboardAfterRun", canvas);
+    auto* afterRun = hook->AddComponent<LeaderboardAfterRun>();
     afterRun->leaderboard = prompt;
     return prompt;
 }

@@ -42,7 +42,8 @@ void MainPlayerLeaderboard::TakeDesignedPlaces() {
 void MainPlayerLeaderboard::InitPlayerPlacements(LeaderboardSO& leaderboardSo, int extraPlayers) {
     TakeDesignedPlaces();
     if (!PlayerPrefs::HasKey(playerPlacementString)) {
-        PlayerPrefs::SetInt(playerPlacementString, leaderboardSo.numberOfPlayers - static_cast<int>(extraPlayers * 0.5));
+        const int firstPlacement = leaderboardSo.numberOfPlayers - static_cast<int>(extraPlayers * 0.5);
+        PlayerPrefs::SetInt(playerPlacementString, firstPlacement);
     }
     playerPlacement = PlayerPrefs::GetInt(playerPlacementString);
     if (playerPlacement < kLowestStop) {

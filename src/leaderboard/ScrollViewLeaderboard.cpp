@@ -211,10 +211,12 @@ void ScrollViewLeaderboard::ScrollToFirstPlace(std::function<void()> onComplete)
 void ScrollViewLeaderboard::AdjustFirstPosition(std::function<void()> onComplete) {
     // The rows move on their own from here.
     if (opponentSection) opponentSection->SetEnabled(false);
-    MainPlayerLeaderboard->JumpToFirstPosition(playerRectDif, kFinalJumpRows, firstPlaceDuration, std::move(onComplete));
+    MainPlayerLeaderboard->JumpToFirstPosition(playerRectDif, kFinalJumpRows, firstPlaceDuration,
+                                               std::move(onComplete));
     std::vector<Opponent*> jumpedOver;
     for (int index = totalPlayers - kFinalJumpRows; index < totalPlayers; ++index) {
-        if (index >= 0 && index < static_cast<int>(rows_.size())) jumpedOver.push_back(rows_[static_cast<std::size_t>(index)]);
+        if (index < 0 || index >= static_cast<int>(rows_.size())) continue;
+        jumpedOver.push_back(rows_[static_cast<std::size_t>(index)]);
     }
     StartCoroutine(SlideOpponents(1, std::move(jumpedOver)));
 }
@@ -239,7 +241,9 @@ void ScrollViewLeaderboard::HideRowInfo(int index) {
     if (index >= 0 && index < static_cast<int>(rows_.size())) rows_[static_cast<std::size_t>(index)]->ShowInfo(false);
 }
 
-float ScrollViewLeaderboard::ListY() const { return opponentSectionRT ? opponentSectionRT->anchoredPosition().y : 0.0f; }
+float ScrollViewLeaderboard::ListY() const {
+    return opponentSectionRT ? opponentSectionRT->anchoredPosition().y : 0.0f;
+}
 
 void ScrollViewLeaderboard::ScrollListTo(float y) {
     if (opponentSectionRT) opponentSectionRT->SetAnchoredPosition({opponentSectionRT->anchoredPosition().x, y});

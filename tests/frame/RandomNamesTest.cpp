@@ -60,7 +60,9 @@ TEST_F(RandomNamesTest, NameComesFromTheAskedListWithAnOptionalInitial) {
         }
         EXPECT_EQ(male, c.maleSeen);
         EXPECT_EQ(female, c.femaleSeen);
-        if (c.surname) EXPECT_EQ(initials.size(), 26u);
+        if (c.surname) {
+            EXPECT_EQ(initials.size(), 26u);
+        }
     }
 }
 

@@ -30,7 +30,9 @@ TEST_F(LeaderboardFlowTest, SuccessPlaysTheBoardBeforeTheSuccessPanel) {
     bool starsSeen = false;
     ASSERT_TRUE(RunUntil(6.0f, [&] {
         if (engine().FindFirstObjectOfType<SpawnStar>()) starsSeen = true;
-        if (prompt->continueBtn->IsInteractable()) EXPECT_TRUE(starsSeen);
+        if (prompt->continueBtn->IsInteractable()) {
+            EXPECT_TRUE(starsSeen);
+        }
         return ContinueUsable();
     }));
     EXPECT_FALSE(SuccessPanelShown()) << "the board stays until the player leaves it";

@@ -60,7 +60,9 @@ protected:
     // `count` opponents named "P1" … whose records show the ranks 1, 2, 3 … in order.
     void UseOpponents(int count, int numberOfPlayers, int jumpNumber) {
         board->LeaderboardSo = {};
-        for (int i = 0; i < count; ++i) board->LeaderboardSo.players.push_back({{}, fmt::format("P{}", i + 1), -1, i + 1});
+        for (int i = 0; i < count; ++i) {
+            board->LeaderboardSo.players.push_back({{}, fmt::format("P{}", i + 1), -1, i + 1});
+        }
         board->LeaderboardSo.numberOfPlayers = numberOfPlayers;
         board->LeaderboardSo.jumpNumber = jumpNumber;
     }
