@@ -216,7 +216,10 @@ void ScrollViewLeaderboard::AdjustFirstPosition(std::function<void()> onComplete
     std::vector<Opponent*> jumpedOver;
     for (int index = totalPlayers - kFinalJumpRows; index < totalPlayers; ++index) {
         if (index < 0 || index >= static_cast<int>(rows_.size())) continue;
-        jumpedOver.push_back(rows_[static_cast<std::size_t>(index)]);
+        Opponent* row = rows_[static_cast<std::size_t>(index)];
+        // Drawn over the rows they slide onto; the list no longer stacks by order.
+        row->transform().SetAsLastSibling();
+        jumpedOver.push_back(row);
     }
     StartCoroutine(SlideOpponents(1, std::move(jumpedOver)));
 }

@@ -115,6 +115,8 @@ TEST_F(LeaderboardTest, ReachingTheTopThreeStopsOnThirdAndJumpsToFirst) {
         EXPECT_EQ(RowRank(14), "#2");
         EXPECT_NEAR(CentreY(Row(13).transform()), third, 1.0f);
         EXPECT_NEAR(CentreY(Row(14).transform()), second, 1.0f);
+        EXPECT_GT(Row(13).transform().GetSiblingIndex(), Row(12).transform().GetSiblingIndex())
+            << "the row now showing #3 draws over the covered row it slid onto";
         EXPECT_NEAR(CentreY(*me->mainPlayerRT), first, 1.0f);
         EXPECT_EQ(SavedPlacement(), c.savedAfter);
         EXPECT_EQ(PlayerPrefKeys::CurrentLeague(), c.leagueAfter);
