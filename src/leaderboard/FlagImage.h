@@ -9,7 +9,6 @@
 namespace gy {
 
 class Image;
-class RectTransform;
 
 // Shows a flag on three stripe images that share its rectangle; no flag leaves it blank.
 class FlagImage : public Component {
