@@ -5,6 +5,7 @@
 #include "content/BootScenes.h"
 #include "content/GameLayers.h"
 #include "content/ItemTemplates.h"
+#include "content/LeaderboardDemoScene.h"
 #include "content/MoneyTemplateBuilder.h"
 #include "content/PromptDemoScene.h"
 #include "content/UnlockDemoScene.h"
@@ -24,6 +25,7 @@ void RegisterGame(Engine& engine) {
     RegisterUnlockDemoScene(engine.sceneManager());
     RegisterWorkersDemoScene(engine.sceneManager());
     RegisterPromptDemoScene(engine.sceneManager());
+    RegisterLeaderboardDemoScene(engine.sceneManager());
 }
 
 std::string FirstSceneName() {

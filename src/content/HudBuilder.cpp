@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/LeaderboardBuilder.h"
 #include "content/PlaceholderPanels.h"
 #include "content/PromptBuilder.h"
 #include "content/UiKit.h"
@@ -212,7 +213,7 @@ void BuildHud() {
     BuildStoreButton(hud);
     BuildUpgradePrompts(&canvas->transform());
     BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
-    BuildPlaceholder<LeaderboardPlaceholder>(&canvas->transform(), "LeaderboardUI", "LEADERBOARD");
+    BuildLeaderboard(&canvas->transform());
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());
     Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();

@@ -2,12 +2,11 @@
 
 #include "platform/scene/GameObject.h"
 #include "ui/IFtueUI.h"
-#include "ui/ILeaderboardUI.h"
 #include "ui/IStoreSystem.h"
 
 namespace gy {
 
-// Stand-ins for the panels later work fills (store, tutorial overlay, leaderboard): each is a
+// Stand-ins for the panels later work fills (store, tutorial overlay): each is a
 // titled card the UI manager can reach, open and close, so the HUD's paths to them work today.
 class PlaceholderPanel : public Component {
 public:
@@ -25,11 +24,6 @@ public:
 class FtuePlaceholder : public PlaceholderPanel, public IFtueUI {
 public:
     void DragFtue(bool show) override { show ? Show() : Hide(); }
-};
-
-class LeaderboardPlaceholder : public PlaceholderPanel, public ILeaderboardUI {
-public:
-    void Open() override { Show(); }
 };
 
 }  // namespace gy

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Color.h"
@@ -23,6 +26,15 @@ public:
     static Vec3 GetRandomPositionWithinRectangle(Vec3 lowerLeft, Vec3 upperRight);
     // Each coordinate drawn on its own between the two points'.
     static Vec3 GetRandomPositionInLine(Vec3 startPos, Vec3 endPos);
+
+    // A first name: male when isOnlyMale and not isRandomGender, female when neither, either list with
+    // equal chance when isRandomGender. withSurname adds a blank, a capital and a full stop ("Emma K.").
+    static std::string GetRandomName(bool isOnlyMale, bool isRandomGender, bool withSurname);
+    static std::string GetRandomCityName();
+    // The lists the two draw from, in order.
+    static std::span<const std::string_view> MaleNames();
+    static std::span<const std::string_view> FemaleNames();
+    static std::span<const std::string_view> CityNames();
 
     // Each item with probability weight ÷ total; the first item when no weight is positive.
     // Throws std::out_of_range for an empty list.
