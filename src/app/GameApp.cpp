@@ -11,6 +11,7 @@
 #include "app/PlayTally.h"
 #include "app/Report.h"
 #include "app/WindowLoop.h"
+#include "app/WindowPlacement.h"
 #include "carrying/Player.h"
 #include "content/Game.h"
 #include "frame/GameEconomy.h"
@@ -79,7 +80,9 @@ std::unique_ptr<Window> OpenWindow(const CommandLine& options) {
     Window::Options windowOptions;
     const bool screenshot = !options.screenshotPath.empty();
     if (!options.headless) {
-        auto window = Window::Open(windowOptions, &error);
+        Window::Options remembered = windowOptions;
+        WindowPlacement::Recall(remembered);
+        auto window = Window::Open(remembered, &error);
         // With no display SDL quietly falls back to its invisible driver; a player would see nothing.
         if (window && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
             window.reset();
@@ -172,12 +175,6 @@ int RunGame(const CommandLine& options) {
         std::fprintf(stderr, "gearyard: --remote-config %s: no such file\n", options.remoteConfigPath.c_str());
         return 1;
     }
-    const bool needsWindow = !options.headless || !options.screenshotPath.empty();
-    std::unique_ptr<Window> window = needsWindow ? OpenWindow(options) : nullptr;
-    if (needsWindow && !window) return 1;
-    SdlInputTranslator input;
-    if (window) window->events.Add([&input](const SDL_Event& event) { input.Translate(event); });
-
     const std::filesystem::path savePath =
         options.savePath.empty() ? DefaultSavePath() : std::filesystem::path(options.savePath);
     std::unique_ptr<SettingsStore> store;
@@ -188,11 +185,19 @@ int RunGame(const CommandLine& options) {
         return 1;
     }
     Installed<PlayerPrefs, SettingsStore> prefsInstalled(store.get());
+
+    const bool needsWindow = !options.headless || !options.screenshotPath.empty();
+    std::unique_ptr<Window> window = needsWindow ? OpenWindow(options) : nullptr;
+    if (needsWindow && !window) return 1;
+    SdlInputTranslator input;
+    if (window) window->events.Add([&input](const SDL_Event& event) { input.Translate(event); });
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
     nlohmann::json figures;
     const int exitCode = PlayOnce(options, savePath, window.get(), figures);
+    // Only a window the player could move is remembered; a screenshot's may be an invisible one.
+    if (window && options.screenshotPath.empty()) WindowPlacement::Remember(*window);
     if (options.report) std::cout << BuildReport(*store, figures).dump() << std::endl;
     return exitCode;
 }

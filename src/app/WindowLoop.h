@@ -8,8 +8,8 @@ class Engine;
 class Window;
 
 // The window's main loop on the real clock, one pass at a time. Vsync paces it; where the display offers
-// none, the game's target frame rate does, so it does not spin the processor. While the window is minimised
-// or hidden it draws nothing and game time stands still: it sleeps until an event comes, and the time away
+// none, the game's target frame rate does, so it does not spin the processor. While the window is minimised,
+// hidden or out of focus it draws nothing and game time stands still: it sleeps until an event comes, and the time away
 // is not counted, so the game does not jump ahead when the window comes back.
 class WindowLoop {
 public:

@@ -34,7 +34,16 @@ protected:
     std::unique_ptr<Window> window_;
 };
 
-TEST_F(WindowLoopTest, AMinimisedWindowDrawsNothingAndGameTimeDoesNotJumpOnRestore) {
+// Each way the player stops looking at the game, and the event that brings it back.
+struct Absence {
+    const char* what;
+    SDL_WindowEventID away;
+    SDL_WindowEventID back;
+};
+
+class WindowLoopAbsenceTest : public WindowLoopTest, public ::testing::WithParamInterface<Absence> {};
+
+TEST_P(WindowLoopAbsenceTest, AWindowAwayDrawsNothingAndGameTimeDoesNotJumpOnReturn) {
     WindowLoop loop(engine(), *window_);
     ASSERT_TRUE(loop.Step());
     ASSERT_TRUE(loop.Step());
@@ -42,7 +51,7 @@ TEST_F(WindowLoopTest, AMinimisedWindowDrawsNothingAndGameTimeDoesNotJumpOnResto
     const float time = Time::time();
     ASSERT_GT(frames, 0);
 
-    Tell(SDL_WINDOWEVENT_MINIMIZED);
+    Tell(GetParam().away);
     const Uint32 restStart = SDL_GetTicks();
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(loop.Step());
     EXPECT_TRUE(window_->away());
@@ -51,7 +60,7 @@ TEST_F(WindowLoopTest, AMinimisedWindowDrawsNothingAndGameTimeDoesNotJumpOnResto
     // Resting sleeps instead of spinning: three passes with nothing to do take about three waits.
     EXPECT_GE(SDL_GetTicks() - restStart, static_cast<Uint32>(2 * WindowLoop::kRestWaitMs));
 
-    Tell(SDL_WINDOWEVENT_RESTORED);
+    Tell(GetParam().back);
     // The event may wake the rest first; the frame comes on the next pass.
     for (int i = 0; i < 3 && Time::frameCount() == frames; ++i) ASSERT_TRUE(loop.Step());
     EXPECT_FALSE(window_->away());
@@ -59,6 +68,13 @@ TEST_F(WindowLoopTest, AMinimisedWindowDrawsNothingAndGameTimeDoesNotJumpOnResto
     // The first frame back is an ordinary one, not the time spent away.
     EXPECT_LT(Time::time() - time, 0.05f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Absences, WindowLoopAbsenceTest,
+                         ::testing::Values(Absence{"minimised", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                           Absence{"hidden", SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+                                           Absence{"unfocused", SDL_WINDOWEVENT_FOCUS_LOST,
+                                                   SDL_WINDOWEVENT_FOCUS_GAINED}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace gy::test

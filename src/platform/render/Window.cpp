@@ -12,6 +12,16 @@ void Fail(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
 
+// A remembered corner may lie on a display that has since been unplugged; a window there could not be found.
+bool OnSomeDisplay(int x, int y, int width, int height) {
+    const SDL_Rect window{x, y, width, height};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(i, &display) == 0 && SDL_HasIntersection(&window, &display)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const Options& options, std::string* error) {
@@ -56,8 +66,10 @@ bool Window::CreateContext(const Options& options, std::string* error) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         if (window_) SDL_DestroyWindow(window_);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height,
+        const bool placed = SDL_WINDOWPOS_ISCENTERED(options.x) || SDL_WINDOWPOS_ISUNDEFINED(options.x) ||
+                            OnSomeDisplay(options.x, options.y, options.width, options.height);
+        window_ = SDL_CreateWindow(options.title.c_str(), placed ? options.x : SDL_WINDOWPOS_CENTERED,
+                                   placed ? options.y : SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             Fail(error, std::string("cannot open a window: ") + SDL_GetError());
@@ -103,12 +115,21 @@ void Window::OnWindowEvent(Uint8 change) {
     switch (change) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshDrawableSize(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: away_ = true; break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: away_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
         default: break;
     }
+}
+
+Window::Options Window::placement() const {
+    Options now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    return now;
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

@@ -22,6 +22,9 @@ public:
         // SDL's offscreen video driver: GL through EGL with no display server (tests, screenshots).
         bool offscreen = false;
         bool vsync = true;
+        // Top-left corner on the desktop; a place that no display shows any more opens centred instead.
+        int x = SDL_WINDOWPOS_CENTERED;
+        int y = SDL_WINDOWPOS_CENTERED;
     };
 
     // The open window, or nullptr with the reason in *error (no display, no GL 3 context, missing entry points).
@@ -33,8 +36,9 @@ public:
     // Raises `events` for every pending SDL event; false once the user has asked to quit.
     bool PollEvents();
     bool quitRequested() const { return quitRequested_; }
-    // Minimised or hidden, as the last events said: nothing drawn can be seen.
-    bool away() const { return away_; }
+    // Minimised, hidden or not in front (another window has the focus), as the last events said: the
+    // player is not looking, so the game should rest.
+    bool away() const { return hidden_ || unfocused_; }
     // Sleeps until an event comes (and handles it as PollEvents would) or `timeoutMs` has passed; false
     // once the user has asked to quit.
     bool WaitForEvent(int timeoutMs);
@@ -48,6 +52,9 @@ public:
     int drawableHeight() const { return drawableHeight_; }
     const GlApi& gl() const { return gl_; }
     SDL_Window* handle() const { return window_; }
+    // Where the window stands and how large it is now, in screen units; x and y stay as asked where the
+    // platform keeps windows' places to itself.
+    Options placement() const;
 
     // Every SDL event, in arrival order, for the input module to translate.
     Signal<const SDL_Event&> events;
@@ -68,7 +75,8 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool quitRequested_ = false;
-    bool away_ = false;
+    bool hidden_ = false;
+    bool unfocused_ = false;
     bool videoInitialised_ = false;
 };
 
