@@ -8,13 +8,18 @@
 namespace gy {
 
 namespace {
-GameObject* FindHint(const Transform& root, std::string_view name) {
+GameObject* FindBelow(const Transform& root, std::string_view name) {
     for (Transform* child : root.children()) {
         if (child->gameObject().name() == name) return &child->gameObject();
-        if (GameObject* found = FindHint(*child, name)) return found;
+        if (GameObject* found = FindBelow(*child, name)) return found;
     }
-    Log::Debug("{} missing !", name);
     return nullptr;
+}
+
+GameObject* FindHint(const Transform& root, std::string_view name) {
+    GameObject* hint = FindBelow(root, name);
+    if (!hint) Log::Debug("{} missing !", name);
+    return hint;
 }
 
 void SetHint(GameObject* hint, bool active) {
