@@ -80,6 +80,7 @@ Routine PathFtue::GlideTo(const PathPoint& point) {
     TweenTo([hand] { return hand->anchoredPosition(); }, [hand](Vec2 at) { hand->SetAnchoredPosition(at); },
             point.targetPos, duration)
         .SetTarget(hand)
+        .SetEase(Ease::Linear)  // a steady speed, as the point asks
         .SetId(kTweenId)
         .SetUpdate(true);
     co_await WaitRealtime{duration};
