@@ -19,9 +19,9 @@
 namespace gy {
 
 namespace {
-constexpr float kArrowSize = 120.0f;  // canvas units
+constexpr float kArrowSize = 150.0f;  // canvas units
 constexpr float kRingSize = 190.0f;
-constexpr float kDistanceOffset = 115.0f;
+constexpr float kDistanceOffset = 160.0f;
 
 RectTransform* MakeRect(const std::string& name, Transform* parent, Vec2 size) {
     auto* rect = static_cast<RectTransform*>(&GameObject::CreateWith<RectTransform>(name, parent)->transform());
@@ -38,17 +38,20 @@ Image* Shape(RectTransform& rect, Image::Shape shape, Color color) {
     return image;
 }
 
-// A chevron pointing up (+y): two bars meeting at the tip, on a round base.
+// A chevron pointing up (+y) on a round base: two bars whose upper ends meet at the tip.
 void BuildArrow(RectTransform& arrow, Color color) {
+    constexpr float kBarLength = kArrowSize * 0.5f;
+    constexpr float kTip = kArrowSize * 0.24f;
+    const float reach = kBarLength * 0.5f * std::sqrt(0.5f);  // half a bar, at 45°, along each axis
     arrow.SetPivot({0.5f, 0.5f});
-    RectTransform* base = MakeRect("Base", &arrow, {kArrowSize * 0.8f, kArrowSize * 0.8f});
+    RectTransform* base = MakeRect("Base", &arrow, {kArrowSize, kArrowSize});
     base->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Shape(*base, Image::Shape::Circle, Color::white().WithAlpha(0.92f));
     for (const float side : {-1.0f, 1.0f}) {
-        RectTransform* bar = MakeRect(side < 0 ? "Left" : "Right", &arrow, {kArrowSize * 0.16f, kArrowSize * 0.52f});
+        RectTransform* bar = MakeRect(side < 0 ? "Left" : "Right", &arrow, {kArrowSize * 0.17f, kBarLength});
         bar->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        bar->SetAnchoredPosition({side * kArrowSize * 0.14f, kArrowSize * 0.02f});
-        bar->SetLocalEulerAngles({0.0f, 0.0f, side * 40.0f});
+        bar->SetAnchoredPosition({side * reach, kTip - reach});
+        bar->SetLocalEulerAngles({0.0f, 0.0f, side * 45.0f});
         Shape(*bar, Image::Shape::RoundedRectangle, color);
     }
 }
@@ -61,10 +64,6 @@ void OffScreenIndicator::Start() {
     for (Target* target : targets) {
         if (target->enabled()) Register(*target);
     }
-}
-
-void OffScreenIndicator::OnDestroy() {
-    for (Marks& marks : marks_) marks.target->indicator = nullptr;
 }
 
 OffScreenIndicator::Marks& OffScreenIndicator::MarksOf(Target& target) {
@@ -113,9 +112,8 @@ void OffScreenIndicator::LateUpdate() {
     const Canvas* canvas = Canvas::Nearest(transform());
     const float scale = canvas ? canvas->rootCanvas().scaleFactor() : 1.0f;
     const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    for (Marks& marks : marks_) {
-        if (marks.target->indicator == marks.root) Follow(marks, screen, scale > 0.0f ? 1.0f / scale : 1.0f);
-    }
+    // Only registered targets are looked at: one that went away has unregistered as it was disabled.
+    for (Target* target : active_) Follow(MarksOf(*target), screen, scale > 0.0f ? 1.0f / scale : 1.0f);
 }
 
 void OffScreenIndicator::Follow(Marks& marks, Vec2 screen, float unitsPerPixel) {
@@ -135,8 +133,9 @@ void OffScreenIndicator::Follow(Marks& marks, Vec2 screen, float unitsPerPixel) 
         // Behind the camera the projection comes out mirrored through the centre.
         Vec2 direction = inFront ? at - centre : centre - at;
         if (direction.sqrMagnitude() < 1e-6f) direction = {0.0f, -1.0f};
-        const float halfWidth = std::max(centre.x - screenMargin, 1.0f);
-        const float halfHeight = std::max(centre.y - screenMargin, 1.0f);
+        const float margin = screenMargin * std::min(screen.x, screen.y);
+        const float halfWidth = std::max(centre.x - margin, 1.0f);
+        const float halfHeight = std::max(centre.y - margin, 1.0f);
         const float reach = std::min(halfWidth / std::max(std::fabs(direction.x), 1e-6f),
                                      halfHeight / std::max(std::fabs(direction.y), 1e-6f));
         at = centre + direction * reach;

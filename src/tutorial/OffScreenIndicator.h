@@ -18,8 +18,8 @@ class Text;
 // time it registers and kept for its next visit, so following the targets allocates nothing per frame.
 class OffScreenIndicator : public Singleton<OffScreenIndicator> {
 public:
-    // Pixels kept free between an edge arrow and the edge of the screen.
-    float screenMargin = 110.0f;
+    // Kept free between an edge arrow and the edge of the screen, as a share of the screen's shorter side.
+    float screenMargin = 0.09f;
 
     void Register(Target& target);
     void Unregister(Target& target);
@@ -28,7 +28,6 @@ public:
 
     void Start() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
     struct Marks {
