@@ -100,22 +100,19 @@ void FTUEManager::OnDisable() { OnSequenceCompleted.Remove(completedConnection_)
 
 void FTUEManager::Start() {
     StartNextFTUESequence();
-    if (conveyorUpgradeTrigger) {
-        upgradeConnection_ = conveyorUpgradeTrigger->OnEnterTrigger.Add([this] { isPlayerEnterConveyorUpgrade = true; });
+    upgradeZone_ = conveyorUpgradeTrigger;
+    hireZone_ = hireMeUpgradeTrigger;
+    if (upgradeZone_) {
+        upgradeConnection_ = upgradeZone_->OnEnterTrigger.Add([this] { isPlayerEnterConveyorUpgrade = true; });
     }
-    if (hireMeUpgradeTrigger) {
-        hireConnection_ = hireMeUpgradeTrigger->OnEnterTrigger.Add([this] { isPlayerEnterHireMeUpgrade = true; });
+    if (hireZone_) {
+        hireConnection_ = hireZone_->OnEnterTrigger.Add([this] { isPlayerEnterHireMeUpgrade = true; });
     }
 }
 
 void FTUEManager::OnDestroy() {
-    // The zones may already be gone with the scene; their signals die with them.
-    if (conveyorUpgradeTrigger && !conveyorUpgradeTrigger->gameObject().isDestroyPending()) {
-        conveyorUpgradeTrigger->OnEnterTrigger.Remove(upgradeConnection_);
-    }
-    if (hireMeUpgradeTrigger && !hireMeUpgradeTrigger->gameObject().isDestroyPending()) {
-        hireMeUpgradeTrigger->OnEnterTrigger.Remove(hireConnection_);
-    }
+    if (upgradeZone_) upgradeZone_->OnEnterTrigger.Remove(upgradeConnection_);
+    if (hireZone_) hireZone_->OnEnterTrigger.Remove(hireConnection_);
 }
 
 bool FTUEManager::SceneIsComplete() const {

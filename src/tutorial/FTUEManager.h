@@ -5,6 +5,7 @@
 
 #include "platform/core/Signal.h"
 #include "platform/routine/Routine.h"
+#include "platform/scene/Ref.h"
 #include "platform/scene/Singleton.h"
 #include "platform/tween/Tween.h"
 #include "tutorial/FTUESequence.h"
@@ -80,6 +81,9 @@ private:
     void ReleaseJoystick(bool hide);
 
     SignalConnection completedConnection_ = 0;
+    // The zones as subscribed to: they may go before the manager when the scene unloads.
+    Ref<PlayerInsideTrigger> upgradeZone_;
+    Ref<PlayerInsideTrigger> hireZone_;
     SignalConnection upgradeConnection_ = 0;
     SignalConnection hireConnection_ = 0;
 };
