@@ -87,7 +87,7 @@ GameObject* LineGuide(const FactoryArea& area) {
     const Vec3 zone = Position(area.line ? area.line->Zone() : nullptr);
     const Vec3 entry = Position(area.line);
     Marking("Belt start", &guide->transform(), entry + Vec3{0.0f, 0.0f, -2.0f}, 1.2f, "");
-    Marking("Drop boxes", &guide->transform(), zone, 4.6f, "DROP BOXES");
+    Marking("Drop boxes", &guide->transform(), zone, 4.6f, "");  // the zone has its own caption
     for (int i = 0; i < 6; ++i) {
         Marking("Chevron " + std::to_string(i), &guide->transform(), entry + Vec3{2.0f * static_cast<float>(i) + 1.0f, 0.0f, -1.6f},
                 0.8f, "");
@@ -98,8 +98,10 @@ GameObject* LineGuide(const FactoryArea& area) {
     return guide;
 }
 
+// Stood where it marks, so that growing it from nothing grows it in place.
 GameObject* Sign(const std::string& name, Vec3 at, const std::string& label) {
     GameObject* sign = GameObject::Create(name);
+    sign->transform().SetPosition(at);
     Marking("Sign", &sign->transform(), at, 4.6f, label);
     return sign;
 }
@@ -157,12 +159,13 @@ FTUEManager* BuildTutorial(const std::vector<FactoryArea*>& areas, RunnerContain
     manager->conveyorUpgradeTrigger = first.line->playerInsideTrigger;
     const NPCFactory* hiring = first.gameObject().GetComponentInChildren<NPCFactory>(true);
     manager->hireMeUpgradeTrigger = hiring ? hiring->playerInsideTrigger : nullptr;
+    // Rings round the stations, which carry their own captions; the pad of the next area only shows a price.
     manager->toBeOpenedObjects = {LineGuide(first),
-                                  Sign("Container guide", pad, "TAKE BOXES"),
-                                  Sign("Hire guide", HirePoint(first), "HIRE WORKERS"),
+                                  Sign("Container guide", pad, ""),
+                                  Sign("Hire guide", HirePoint(first), ""),
                                   MoneyGuide(showroomZone + Vec3{0.0f, 0.0f, 4.0f}),
                                   Sign("Next area guide", nextArea, "NEXT AREA"),
-                                  Sign("Showroom guide", showroomZone, "SELL CARS")};
+                                  Sign("Showroom guide", showroomZone, "")};
     manager->ftueSequences = {{false, false, "First run"}, {false, false, "Production line"},
                               {false, false, "Second run, upgrades and the next area"}};
     manager->indicatorTarget001 = Indicator("indicatorTarget001", pad + kGateBesideContainer, "START A RUN", true);

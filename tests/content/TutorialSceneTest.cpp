@@ -11,11 +11,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "support/EngineTest.h"
 #include "tutorial/FTUEManager.h"
 #include "tutorial/OffScreenIndicator.h"
 #include "tutorial/Target.h"
+#include "ui/UIManager.h"
 
 namespace gy {
 namespace {
@@ -85,6 +87,49 @@ TEST_F(TutorialSceneTest, ARelaunchAfterTheFirstSequenceResumesAtTheLineWithFive
     Advance(0.5f);
     EXPECT_TRUE(manager->indicatorTarget002->activeSelf());
     EXPECT_TRUE(Pointed(manager->indicatorTarget002));
+}
+
+// Standing still on the line's upgrade point and on the hiring point is what moves the last sequence on;
+// while the hiring point's sign grows, the joystick is away so a held finger steers nothing.
+TEST_F(TutorialSceneTest, TheLastSequenceWaitsForTheUpgradeAndHiringPointsThenOpensTheNextArea) {
+    FTUEManager::SetFTUEProgress(0, 1);
+    FTUEManager::SetFTUEProgress(1, 1);
+    Open();
+    ASSERT_TRUE(manager->ftueSequences[2].isStarted);
+    const Vec3 start = player->transform().position();
+    EXPECT_FALSE(manager->toBeOpenedObjects[2]->activeSelf());
+    EXPECT_FALSE(manager->toBeOpenedObjects[4]->activeSelf());
+    DriveInto(manager->indicatorTarget006);
+    player->SetState(PlayerState::Runner);
+    Frames(2);
+    player->SetState(PlayerState::Idle);
+    player->transform().SetPosition(start);
+    Advance(4.8f);
+    ASSERT_TRUE(manager->indicatorTarget004->activeSelf());
+
+    DriveInto(manager->indicatorTarget004);
+    Advance(1.0f);
+    EXPECT_FALSE(manager->isPlayerEnterConveyorUpgrade) << "the zone's wait has not run yet";
+    Advance(1.5f);
+    EXPECT_TRUE(manager->isPlayerEnterConveyorUpgrade);
+    player->transform().SetPosition(start);
+    Advance(1.3f);
+    ASSERT_TRUE(manager->indicatorTarget005->activeSelf());
+    EXPECT_TRUE(manager->toBeOpenedObjects[2]->activeSelf());
+    GameObject* joystick = &UIManager::Instance()->Joystick()->gameObject();
+    EXPECT_FALSE(joystick->activeSelf());
+    Advance(2.6f);
+    EXPECT_TRUE(joystick->activeSelf());
+
+    DriveInto(manager->indicatorTarget005);
+    Advance(2.5f);
+    EXPECT_TRUE(manager->isPlayerEnterHireMeUpgrade);
+    player->transform().SetPosition(start);
+    Advance(2.3f);
+    ASSERT_TRUE(manager->indicatorTarget009->activeSelf());
+    DriveInto(manager->indicatorTarget009);
+    EXPECT_EQ(PlayerPrefs::GetInt("sequence2"), 1);
+    EXPECT_TRUE(manager->isAllSequencesCompleted);
 }
 
 TEST_F(TutorialSceneTest, TheSecondAreaMarkerIsSavedOnceTouched) {
