@@ -162,9 +162,12 @@ void BuildHand(RectTransform* hint, Vec2 from, Vec2 to) {
         path->points.push_back({true, &spot->gameObject(), 700.0f, {}});
     }
     path->isLooped = true;
-    RectTransform* hand = Place("Hand", hint, {0.5f, 0.5f}, {130, 130}, from);
-    Circle(hand, Color::white())->raycastTarget = false;
+    // White with a dark edge, so it reads over the pale floor and the white car alike.
+    RectTransform* hand = Place("Hand", hint, {0.5f, 0.5f}, {150, 150}, from);
+    Panel(Place("FingerEdge", hand, {0.5f, 1.0f}, {66, 130}, {0, 20}), kInk, 33)->raycastTarget = false;
+    Circle(Place("PalmEdge", hand, {0.5f, 0.5f}, {150, 150}), kInk)->raycastTarget = false;
     Panel(Place("Finger", hand, {0.5f, 1.0f}, {46, 110}, {0, 20}), Color::white(), 23)->raycastTarget = false;
+    Circle(Place("Palm", hand, {0.5f, 0.5f}, {130, 130}), Color::white())->raycastTarget = false;
     path->handT = hand;
 }
 

@@ -75,6 +75,8 @@ Routine PathFtue::Hand() {
 Routine PathFtue::GlideTo(const PathPoint& point) {
     RectTransform* hand = handT;
     const float distance = Vec2::Distance(hand->anchoredPosition(), point.targetPos);
+    // Already there (a one-point path after its first pass): nothing to move, and no tween made each frame.
+    if (distance < 1e-3f) co_return;
     // A point without a speed is jumped to.
     const float duration = point.handSpeed > 0.0f ? distance / point.handSpeed : 0.0f;
     TweenTo([hand] { return hand->anchoredPosition(); }, [hand](Vec2 at) { hand->SetAnchoredPosition(at); },
