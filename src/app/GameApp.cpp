@@ -134,7 +134,9 @@ nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
 // The engine's whole life: content, first scene, main loop. Returns the exit code and fills the figures.
 int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, Window* window,
              nlohmann::json& figures) {
-    LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
+    // With analytics turned off no events file is kept at all.
+    LocalAnalytics analytics(PlayerPrefKeys::IsAnalyticsEnable() ? SiblingPath(savePath, "events.jsonl")
+                                                                 : std::filesystem::path{});
     Installed<Analytics, AnalyticsService> analyticsInstalled(&analytics);
     // The command line accepts only the three words, so the fallback is never taken.
     HouseAds ads(HouseAds::ParseAvailability(options.adsMode).value_or(HouseAds::Availability::Random));

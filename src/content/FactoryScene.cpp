@@ -14,6 +14,7 @@
 #include "content/ProductionLineBuilder.h"
 #include "content/PromptBuilder.h"
 #include "content/RunnerContainerBuilder.h"
+#include "content/TutorialBuilder.h"
 #include "content/WorkerFactoryBuilder.h"
 #include "content/WorkerFloorUpdater.h"
 #include "content/WorldKit.h"
@@ -116,6 +117,7 @@ void BuildFactoryScene(Scene&) {
     BuildPlayerUpgradeZone(kPlayerStart + Vec3{3.5f, 0.0f, -3.5f});
     BuildWorkerNavFloor(kWidth, kFloorLength, kFloorCentre);
     GameObject::Create("Worker floor updater")->AddComponent<WorkerFloorUpdater>()->areas = stock->areas;
+    BuildTutorial(stock->areas, stock->container);
 }
 
 }  // namespace gy
