@@ -14,6 +14,7 @@
 #include "content/ProductionLineBuilder.h"
 #include "content/PromptBuilder.h"
 #include "content/RunnerContainerBuilder.h"
+#include "content/RunnerLevelBuilder.h"
 #include "content/TutorialBuilder.h"
 #include "content/WorkerFactoryBuilder.h"
 #include "content/WorkerFloorUpdater.h"
@@ -111,6 +112,7 @@ void BuildFactoryScene(Scene&) {
 
     auto* stock = GameObject::Create("Factory stock")->AddComponent<FactoryStock>();
     stock->container = BuildRunnerContainer(nullptr, kContainerAt);
+    BuildRunnerLevels(*player, kContainerAt);
     stock->amount = kStockPerColour;
     BuildAreas(*stock);
     // Beside the start, towards the container, so the first thing the player passes is its own upgrade.
