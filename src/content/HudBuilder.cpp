@@ -4,6 +4,7 @@
 
 #include "content/PlaceholderPanels.h"
 #include "content/PromptBuilder.h"
+#include "content/StoreBuilder.h"
 #include "content/UiKit.h"
 #include "frame/ObjectPooler.h"
 #include "platform/scene/GameObject.h"
@@ -211,7 +212,7 @@ void BuildHud() {
     BuildMoneyCounter(hud);
     BuildStoreButton(hud);
     BuildUpgradePrompts(&canvas->transform());
-    BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
+    BuildStore(&canvas->transform());
     BuildPlaceholder<LeaderboardPlaceholder>(&canvas->transform(), "LeaderboardUI", "LEADERBOARD");
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());

@@ -6,7 +6,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
 #include "store/StoreNaming.h"
 #include "store/UnlockableCluster.h"
 

@@ -10,7 +10,7 @@ namespace gy {
 
 class Button;
 class GameObject;
-class Image;
+class Graphic;
 class UnlockableCluster;
 
 // One item of a store tab: its button, its saved status and its model in the 3D preview. Its status is
@@ -22,7 +22,7 @@ public:
     std::string id;
     ContentStatus status = ContentStatus::Locked;
     ContentStatus initStatus = ContentStatus::Locked;
-    Image* icon = nullptr;
+    Graphic* icon = nullptr;  // tinted black while it cannot be had
     GameObject* selectedBadge = nullptr;
     // Set by the tab as it lists its items.
     GameObject* previewModel = nullptr;

@@ -7,7 +7,6 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/Image.h"
 #include "store/Content3DRenderSystem.h"
 #include "store/StoreColors.h"
 #include "store/StoreNaming.h"
@@ -48,7 +47,7 @@ void UnlockableCluster::CheckReferenceAssignments() {
     if (!listed_) ListUnlockables();
     if (!button) {
         button = GetComponent<Button>();
-        if (Transform* iconNode = transform().Find("Icon")) icon = iconNode->gameObject().GetComponent<Image>();
+        if (Transform* iconNode = transform().Find("Icon")) icon = iconNode->gameObject().GetComponent<Graphic>();
         if (button) {
             button->onClick.Add([this] {
                 ToggleNotificationBadge(false);

@@ -12,7 +12,7 @@ namespace gy {
 
 class Button;
 class GameObject;
-class Image;
+class Graphic;
 class StoreSystem;
 class Unlockable;
 
@@ -31,7 +31,7 @@ public:
     GameObject* lockedIcon = nullptr;
     GameObject* notificationBadge = nullptr;
     Button* button = nullptr;
-    Image* icon = nullptr;
+    Graphic* icon = nullptr;  // tinted black while it cannot be had
 
     bool IsOn() const { return isOn_; }
     // In the order of the panel's children; empty until the first refresh.

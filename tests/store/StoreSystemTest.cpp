@@ -220,7 +220,9 @@ TEST_F(StoreTest, RewardedResultsAreRoutedByPurposeAndOnlyAFinishedOneGrants) {
         EXPECT_EQ(Item(0, 1)->status == S, c.unlocks);
         EXPECT_EQ(GameEconomy::PlayerMoney(), c.money);
         EXPECT_FALSE(store->IsUnlocking()) << "touches come back whatever the result";
-        if (c.purpose == P::RandomUnlock) EXPECT_FALSE(Shown(store->randomRewardedUnlockButton));
+        if (c.purpose == P::RandomUnlock) {
+            EXPECT_FALSE(Shown(store->randomRewardedUnlockButton));
+        }
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0], std::make_pair(c.purpose, c.reported));
     }
