@@ -77,12 +77,6 @@ void StoreSystem::Init() {
     if (backButton) backButton->onClick.Add([this] { Hide(); });
 }
 
-bool StoreSystem::HasOffers() const {
-    return std::any_of(unlockableClusters.begin(), unlockableClusters.end(), [](const UnlockableCluster* c) {
-        return c->status != ContentStatus::Locked && GetClusterLockedCount(*c) > 0;
-    });
-}
-
 int StoreSystem::IndexOf(const UnlockableCluster& cluster) const {
     const auto it = std::find(unlockableClusters.begin(), unlockableClusters.end(), &cluster);
     return it == unlockableClusters.end() ? -1 : static_cast<int>(it - unlockableClusters.begin());

@@ -39,7 +39,6 @@ public:
 
     void Init() override;
     void Open() override { InitStore(0); }
-    bool HasOffers() const override;
 
     void InitStore(int tabIndex);
     void InitTab(int index);
