@@ -23,35 +23,43 @@
 #include "store/StoreSystem.h"
 #include "store/Unlockable.h"
 #include "store/UnlockableCluster.h"
+#include "platform/render/OffscreenRenderTest.h"
+#include "platform/render/RenderSystem.h"
 #include "support/EngineTest.h"
 #include "ui/UIManager.h"
 
 namespace gy {
 namespace {
 
-// The store of the first game scene, on a phone-sized screen, reached as a player reaches it.
-class StoreContentTest : public test::EngineTest {
+Vec2 CentreOf(const GameObject& ui) {
+    Vec3 c[4];
+    static_cast<const RectTransform&>(ui.transform()).GetWorldCorners(c);
+    return {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+}
+
+// The store of the first game scene, on a phone-sized screen, reached as a player reaches it; headless,
+// or drawn into an offscreen window.
+template <typename Base>
+class StoreScene : public Base {
 protected:
     void Load() {
         Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
         LevelManager::IsLevelPlaying = false;
-        RegisterGame(engine());
-        engine().sceneManager().LoadScene("GameScene1");
-        Frames(2);
+        RegisterGame(this->engine());
+        this->engine().sceneManager().LoadScene("GameScene1");
+        this->Frames(2);
         hud = &UIManager::Instance()->transform();
         store = StoreSystem::FromUIManager();
     }
     GameObject& Part(const char* name) const { return hud->FindDeep(name)->gameObject(); }
     // A panel just shown is laid out in the next frame; the tap goes where the player sees the button.
     void Tap(const GameObject& ui) {
-        Frames(1);
-        Vec3 c[4];
-        static_cast<const RectTransform&>(ui.transform()).GetWorldCorners(c);
-        const Vec2 at{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+        this->Frames(1);
+        const Vec2 at = CentreOf(ui);
         Input::InjectPointerDown(1, at);
-        Frames(1);
+        this->Frames(1);
         Input::InjectPointerUp(1, at);
-        Frames(1);
+        this->Frames(1);
     }
     static Color PlayerPaint() {
         for (MeshRenderer* renderer : [] {
@@ -67,6 +75,9 @@ protected:
     Transform* hud = nullptr;
     StoreSystem* store = nullptr;
 };
+
+using StoreContentTest = StoreScene<test::EngineTest>;
+using StorePreviewWindowTest = StoreScene<test::OffscreenRenderTest>;
 
 TEST_F(StoreContentTest, ThreeTabsOfNineSkinsOneForMoneyOneForAVideoAndOneMixed) {
     Load();
@@ -114,6 +125,7 @@ TEST_F(StoreContentTest, TheHudOpensTheStoreAPurchaseWinsASkinAndThePlayerDrives
     PlayerPrefs::SetInt("PlayerMoney", 1500);
     Load();
     const Color before = PlayerPaint();
+    Tap(Part("FullscreenTapToStart"));
     Tap(Part("StoreButton"));
     ASSERT_TRUE(store->gameObject().activeSelf());
     EXPECT_TRUE(store->content3DRenderSystem->transform().GetChild(0)->gameObject().activeSelf());
@@ -121,7 +133,16 @@ TEST_F(StoreContentTest, TheHudOpensTheStoreAPurchaseWinsASkinAndThePlayerDrives
 
     Tap(store->randomPurchaseUnlockButton->gameObject());
     EXPECT_EQ(GameEconomy::PlayerMoney(), 500);
-    Advance(4.0f);
+    ASSERT_TRUE(store->IsUnlocking());
+    // While the roulette ignores touches, the panel behind it still keeps them, and the keys, from the world.
+    const Vec3 parked = Player::Instance()->transform().position();
+    Input::InjectKey(Key::W, true);
+    Input::InjectPointerDown(1, {Screen::width() * 0.5f, Screen::height() * 0.3f});
+    Advance(1.0f);
+    Input::InjectPointerUp(1, {Screen::width() * 0.5f, Screen::height() * 0.3f});
+    Input::InjectKey(Key::W, false);
+    EXPECT_LT(Vec3::Distance(parked, Player::Instance()->transform().position()), 0.05f);
+    Advance(3.0f);
     ASSERT_FALSE(store->IsUnlocking());
     const Unlockable* won = nullptr;
     for (const Unlockable* item : store->unlockableClusters[0]->Unlockables()) {
@@ -143,6 +164,37 @@ TEST_F(StoreContentTest, TheHudOpensTheStoreAPurchaseWinsASkinAndThePlayerDrives
     engine().sceneManager().LoadScene("GameScene1");
     Frames(2);
     EXPECT_EQ(PlayerPaint(), FindVehicleSkin("1_1")->paint);
+}
+
+TEST_F(StorePreviewWindowTest, ThePreviewShowsTheSelectedSkinTurning) {
+    Load();
+    Tap(Part("StoreButton"));
+    Frames(3);
+    EXPECT_EQ(renderer().stats().offscreenPasses, 1);
+    const GameObject& preview = store->transform().FindDeep("3DContentRnd Preview")->gameObject();
+    const Vec2 centre = CentreOf(preview);
+    // A short row through the middle of the picture, where the vehicle stands on its turntable.
+    auto row = [&](const Pixels& pixels) {
+        std::vector<Color> colours;
+        for (float dx = -60.0f; dx <= 60.0f; dx += 10.0f) colours.push_back(pixels.At(centre.x + dx, centre.y));
+        return colours;
+    };
+    const Color sky = Color::Hex(0xCFE3F2);  // the preview camera's background
+    const Pixels shot = Capture();
+    EXPECT_TRUE(test::Near(shot.At(centre.x - 160.0f, centre.y + 90.0f), sky, 0.03f)) << "the preview's top-left corner";
+    const std::vector<Color> first = row(shot);
+    int backdrop = 0;
+    for (const Color& c : first) backdrop += test::Near(c, sky, 0.03f) ? 1 : 0;
+    EXPECT_LT(backdrop, static_cast<int>(first.size()) / 2) << "the model fills the middle of the preview";
+
+    Advance(1.0f);
+    const std::vector<Color> later = row(Capture());
+    int changed = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) changed += test::Near(first[i], later[i], 0.03f) ? 0 : 1;
+    EXPECT_GT(changed, 0) << "a second later the model has turned";
+
+    Tap(store->backButton->gameObject());
+    EXPECT_EQ(renderer().stats().offscreenPasses, 0) << "a closed store draws no preview";
 }
 
 }  // namespace
