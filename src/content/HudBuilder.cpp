@@ -3,10 +3,10 @@
 #include <string>
 
 #include "content/LeaderboardBuilder.h"
-#include "content/PlaceholderPanels.h"
 #include "tutorial/FtueUI.h"
 #include "tutorial/PathFtue.h"
 #include "content/PromptBuilder.h"
+#include "content/StoreBuilder.h"
 #include "content/UiKit.h"
 #include "frame/ObjectPooler.h"
 #include "platform/scene/GameObject.h"
@@ -139,22 +139,6 @@ void BuildJoystick(Transform* hud) {
     Circle(joystick->handle, Color::white().WithAlpha(0.9f))->raycastTarget = false;
 }
 
-// A titled card standing in for a panel that later work fills; it closes with its button.
-template <typename TPanel>
-void BuildPlaceholder(Transform* parent, const char* name, const std::string& title) {
-    RectTransform* screen = Fill(name, parent);
-    Panel(screen, kDim);
-    RectTransform* card = Place("Card", screen, {0.5f, 0.5f}, {900, 800});
-    Panel(card, kPanel, 70);
-    Label(Place("Title", card, {0.5f, 1.0f}, {800, 150}, {0, -150}), title, 96, kInk);
-    Label(Place("Note", card, {0.5f, 0.5f}, {760, 120}), "Coming soon", 64, kMuted, false);
-    auto* panel = screen->gameObject().AddComponent<TPanel>();
-    PillButton("Close", card, {0.5f, 0.0f}, {480, 150}, {0, 150}, "CLOSE", kAccent)->onClick.Add([panel] {
-        panel->Hide();
-    });
-    screen->gameObject().SetActive(false);
-}
-
 // A hand that glides between two spots of `hint` and presses on both, for as long as the hint is shown.
 void BuildHand(RectTransform* hint, Vec2 from, Vec2 to) {
     auto* path = hint->gameObject().AddComponent<PathFtue>();
@@ -242,7 +226,7 @@ void BuildHud() {
     BuildMoneyCounter(hud);
     BuildStoreButton(hud);
     BuildUpgradePrompts(&canvas->transform());
-    BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
+    BuildStore(&canvas->transform());
     BuildLeaderboard(&canvas->transform());
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());
