@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/PlayTally.h"
 #include "app/Report.h"
+#include "app/StateHash.h"
 #include "app/WindowLoop.h"
 #include "carrying/Player.h"
 #include "content/Game.h"
@@ -48,12 +49,13 @@ bool TimeIsUp(const CommandLine& options) {
 }
 
 // Headless runs on a virtual clock: every frame is exactly 1/60 s, as fast as the machine allows.
-void RunHeadless(Engine& engine, const CommandLine& options) {
+void RunHeadless(Engine& engine, const CommandLine& options, RunObserver* observer) {
     // A paused game (time scale 0) must not hang a scripted run: the virtual real clock caps it too.
     const double realLimit = options.seconds.value_or(0.0) * 4.0 + 10.0;
     while (!quitRequested) {
         if (TimeIsUp(options) || (options.seconds && Time::unscaledTime() >= realLimit)) break;
         engine.Frame(Engine::kDefaultFrameDelta);
+        if (observer) observer->AfterFrame();
     }
 }
 
@@ -125,12 +127,13 @@ nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
     figures["areas"] = AreasReport();
     figures["workers"] = WorkersReport(tally);
     figures["upgrades"] = UpgradesReport();
+    figures["stateHash"] = StateHash();
     return figures;
 }
 
 // The engine's whole life: content, first scene, main loop. Returns the exit code and fills the figures.
 int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, Window* window,
-             nlohmann::json& figures) {
+             RunObserver* observer, nlohmann::json& figures) {
     LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
     Installed<Analytics, AnalyticsService> analyticsInstalled(&analytics);
     // The command line accepts only the three words, so the fallback is never taken.
@@ -153,13 +156,14 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
         if (bot) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
     });
     engine.sceneManager().LoadScene(firstScene);
+    if (observer) observer->Started(tally);
     int exitCode = 0;
     if (!options.screenshotPath.empty()) {
         exitCode = TakeScreenshot(engine, *window, options) ? 0 : 1;
     } else if (window) {
         RunWindowed(engine, *window, options);
     } else {
-        RunHeadless(engine, options);
+        RunHeadless(engine, options, observer);
     }
     figures = RunFigures(engine, tally);
     return exitCode;
@@ -167,7 +171,9 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
 
 }  // namespace
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& options) { return RunGame(options, nullptr); }
+
+int RunGame(const CommandLine& options, RunObserver* observer) {
     if (!options.remoteConfigPath.empty() && !std::filesystem::exists(options.remoteConfigPath)) {
         std::fprintf(stderr, "gearyard: --remote-config %s: no such file\n", options.remoteConfigPath.c_str());
         return 1;
@@ -192,8 +198,10 @@ int RunGame(const CommandLine& options) {
     std::signal(SIGTERM, OnQuitSignal);
 
     nlohmann::json figures;
-    const int exitCode = PlayOnce(options, savePath, window.get(), figures);
-    if (options.report) std::cout << BuildReport(*store, figures).dump() << std::endl;
+    const int exitCode = PlayOnce(options, savePath, window.get(), observer, figures);
+    const nlohmann::json report = BuildReport(*store, figures);
+    if (observer) observer->Finished(report);
+    if (options.report) std::cout << report.dump() << std::endl;
     return exitCode;
 }
 
