@@ -95,7 +95,7 @@ void PrintPacing(const json& summary) {
     }
 }
 
-int CheckAgainst(const fs::path& expectedFile, const json& summary) {
+int CheckAgainst(const fs::path& expectedFile, const json& summary, const fs::path& written) {
     json expected;
     if (auto error = ReadJsonFile(expectedFile, expected)) return Fail(*error);
     const std::vector<std::string> changes = SummaryChanges(expected, summary);
@@ -106,6 +106,7 @@ int CheckAgainst(const fs::path& expectedFile, const json& summary) {
     std::fprintf(stderr, "gearyard simulate: the run no longer matches %s (expected -> now):\n",
                  expectedFile.string().c_str());
     for (const std::string& change : changes) std::fprintf(stderr, "  %s\n", change.c_str());
+    std::fprintf(stderr, "If the change is meant, %s is the summary to keep in its place.\n", written.string().c_str());
     return 1;
 }
 
@@ -133,7 +134,9 @@ int SimulateOnce(const CommandLine& given) {
     const json summary = BuildSummary(recorder.record(), recorder.report(), options.simulation.hours, options.seed);
     if (auto failed = WriteSimulationFiles(out, recorder.record(), summary)) return Fail(*failed);
     if (!options.report) PrintPacing(summary);
-    if (!options.simulation.expectedSummaryPath.empty()) return CheckAgainst(options.simulation.expectedSummaryPath, summary);
+    if (!options.simulation.expectedSummaryPath.empty()) {
+        return CheckAgainst(options.simulation.expectedSummaryPath, summary, out / "summary.json");
+    }
     return 0;
 }
 

@@ -61,13 +61,15 @@ json Hour(const SimulationRecord& record, int hour, double runSeconds) {
     return entry;
 }
 
-std::string Signed(double value, const char* unit) { return fmt::format("{:+.1f}{}", value, unit); }
+std::string Signed(double value) { return fmt::format("{:+.1f}", value); }
 
 void Compare(std::vector<std::string>& lines, const std::string& what, const json& before, const json& after) {
     if (before == after) return;
     std::string line = fmt::format("{}: {} -> {}", what, before.dump(), after.dump());
-    if (before.is_number() && after.is_number()) {
-        line += " (" + Signed(after.get<double>() - before.get<double>(), "") + ")";
+    if (before.is_number_integer() && after.is_number_integer()) {
+        line += fmt::format(" ({:+d})", after.get<std::int64_t>() - before.get<std::int64_t>());
+    } else if (before.is_number() && after.is_number()) {
+        line += " (" + Signed(after.get<double>() - before.get<double>()) + ")";
     }
     lines.push_back(std::move(line));
 }
@@ -127,7 +129,7 @@ std::vector<std::string> MilestoneChanges(const json& before, const json& after)
             if (*pair.before == *pair.after) continue;
             changes.emplace_back(std::min(*pair.before, *pair.after),
                                  fmt::format("{} moved from {} to {} ({} s)", label, GameClock(*pair.before),
-                                             GameClock(*pair.after), Signed(*pair.after - *pair.before, "")));
+                                             GameClock(*pair.after), Signed(*pair.after - *pair.before)));
         } else if (pair.before) {
             changes.emplace_back(*pair.before, fmt::format("{} no longer happens (was at {})", label, GameClock(*pair.before)));
         } else {
