@@ -169,7 +169,12 @@ int Compare(const CommandLine& options) {
         }
     }
     json summaries[2];
-    const std::string sides[2] = {"a", "b"};
+    // Each run's folder is named after its configuration, so a plot of the two says which is which.
+    std::string sides[2] = {fs::path(a).stem().string(), fs::path(b).stem().string()};
+    if (sides[0] == sides[1] || sides[0].empty() || sides[1].empty()) {
+        sides[0] = "a";
+        sides[1] = "b";
+    }
     for (int i = 0; i < 2; ++i) {
         std::fprintf(stderr, "gearyard simulate: %s = %s\n", sides[i].c_str(), options.simulation.compare[i].c_str());
         if (const int exitCode = SimulateInChild(options, options.simulation.compare[i], out / sides[i])) return exitCode;

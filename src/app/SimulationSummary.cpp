@@ -106,7 +106,7 @@ json BuildSummary(const SimulationRecord& record, const json& report, double hou
             {"milestones", std::move(milestones)},
             {"perHour", std::move(perHour)},
             {"final", std::move(final)},
-            {"stateHash", report.value("stateHash", "")}};
+            {"stateHash", report.is_object() ? report.value("stateHash", "") : ""}};
 }
 
 std::vector<std::string> MilestoneChanges(const json& before, const json& after) {
