@@ -72,19 +72,21 @@ void AddSimulateCommand(CLI::App& app, CommandLine& out, std::string& seed, cons
     simulate->add_option("--remote-config", out.remoteConfigPath, "Play with this remote configuration")
         ->type_name("PATH")
         ->check(path);
-    simulate->add_option("--save", out.savePath, "Play on this save (default: a throw-away one)")
-        ->type_name("PATH")
-        ->check(path);
+    CLI::Option* save = simulate->add_option("--save", out.savePath, "Play on this save (default: a throw-away one)")
+                            ->type_name("PATH")
+                            ->check(path);
     simulate->add_option("--prefs", out.simulation.prefsPath, "Write these saved keys (a JSON object) first")
         ->type_name("PATH")
         ->check(path);
     simulate->add_option("--out", out.simulation.outDir, "Write the tables into this folder (default: sim)")
         ->type_name("DIR")
         ->check(path);
+    // Each configuration plays on a throw-away save of its own, so the two start alike.
     simulate->add_option("--compare", out.simulation.compare, "Play two remote configurations and print what moved")
-        ->type_name("A B")
+        ->type_name("PATH")
         ->expected(2)
-        ->check(path);
+        ->check(path)
+        ->excludes(save);
     simulate->add_option("--expect", out.simulation.expectedSummaryPath,
                          "Compare the run with this summary.json; exit 1 naming what moved")
         ->type_name("PATH")

@@ -34,12 +34,6 @@ std::map<std::string, int> StagesNow() {
 
 }  // namespace
 
-std::string MilestoneLabel(const SimulationRecord::Milestone& milestone) {
-    std::string label = milestone.kind + " " + milestone.name;
-    if (milestone.stage) label += " " + std::to_string(*milestone.stage);
-    return label;
-}
-
 void SimulationRecorder::Started(const PlayTally::Figures& tally) {
     tally_ = &tally;
     // Whatever the save already held is where this run starts, not something it achieved.

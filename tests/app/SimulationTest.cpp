@@ -172,6 +172,7 @@ TEST(Simulation, BadOptionsAreRefusedNamingTheOption) {
         {"simulate --seed -4" + out, 2, "--seed"},
         {"simulate --compare builtin" + out, 2, "--compare"},
         {"simulate --out ''", 2, "--out"},
+        {"simulate --compare builtin builtin --save " + (dir / "save.db").string() + out, 2, "--save"},
         {"simulate --compare builtin " + (dir / "missing.json").string() + out, 1, "missing.json"},
         {"simulate --remote-config " + (dir / "missing.json").string() + out, 1, "missing.json"},
         {"simulate --prefs " + (dir / "missing.json").string() + out, 1, "missing.json"},
