@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace gy {
 
@@ -20,6 +21,16 @@ std::string Duration(double seconds) {
     return fmt::format("{}s", whole);
 }
 
+std::string Bar(double gameSeconds, double totalGameSeconds, double realSeconds) {
+    const double done = totalGameSeconds > 0.0 ? std::clamp(gameSeconds / totalGameSeconds, 0.0, 1.0) : 1.0;
+    const int filled = static_cast<int>(done * kBarWidth);
+    const double speed = realSeconds > 0.0 ? gameSeconds / realSeconds : 0.0;
+    const double left = speed > 0.0 ? (totalGameSeconds - gameSeconds) / speed : 0.0;
+    return fmt::format("[{}{}] {:.2f}/{:.2f} h  {:.0f}x real time  {} left", std::string(filled, '#'),
+                       std::string(kBarWidth - filled, '.'), gameSeconds / 3600.0, totalGameSeconds / 3600.0, speed,
+                       Duration(left));
+}
+
 }  // namespace
 
 SimulationProgress::SimulationProgress(double totalGameSeconds, std::FILE* out)
@@ -33,22 +44,12 @@ double SimulationProgress::RealSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
-std::string SimulationProgress::Bar(double gameSeconds, double totalGameSeconds, double realSeconds) {
-    const double done = totalGameSeconds > 0.0 ? std::clamp(gameSeconds / totalGameSeconds, 0.0, 1.0) : 1.0;
-    const int filled = static_cast<int>(done * kBarWidth);
-    const double speed = realSeconds > 0.0 ? gameSeconds / realSeconds : 0.0;
-    const double left = speed > 0.0 ? (totalGameSeconds - gameSeconds) / speed : 0.0;
-    return fmt::format("[{}{}] {:.2f}/{:.2f} h  {:.0f}x real time  {} left", std::string(filled, '#'),
-                       std::string(kBarWidth - filled, '.'), gameSeconds / 3600.0, totalGameSeconds / 3600.0, speed,
-                       Duration(left));
-}
-
 void SimulationProgress::Update(double gameSeconds) {
     if (terminal_) {
         const auto now = std::chrono::steady_clock::now();
         if (now - lastDrawn_ < kRedrawEvery) return;
         lastDrawn_ = now;
-        std::fprintf(out_, "\r%s", Bar(gameSeconds, total_, RealSeconds()).c_str());
+        std::fprintf(out_, "\r%s\033[K", Bar(gameSeconds, total_, RealSeconds()).c_str());  // a shorter line leaves no tail
         std::fflush(out_);
         return;
     }
@@ -64,7 +65,7 @@ void SimulationProgress::Update(double gameSeconds) {
 void SimulationProgress::Finish(double gameSeconds) {
     const double real = RealSeconds();
     const double speed = real > 0.0 ? gameSeconds / real : 0.0;
-    if (terminal_) std::fprintf(out_, "\r%s\n", Bar(gameSeconds, total_, real).c_str());
+    if (terminal_) std::fprintf(out_, "\r%s\033[K\n", Bar(gameSeconds, total_, real).c_str());
     std::fprintf(out_, "simulate: %.2f game hours in %.1f s, %.0fx real time\n", gameSeconds / 3600.0, real, speed);
 }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <string>
 
 namespace gy {
 
@@ -16,9 +15,6 @@ public:
     void Update(double gameSeconds);
     // The last figures, and the terminal's line back for whatever is printed next.
     void Finish(double gameSeconds);
-
-    // One state of the bar as text, without the carriage return.
-    static std::string Bar(double gameSeconds, double totalGameSeconds, double realSeconds);
 
 private:
     double RealSeconds() const;
