@@ -164,14 +164,15 @@ void BuildEnterHint(Vec3 at) {
     text->color = Color::Hex(0xF2C14E);
     text->raycastTarget = false;
     hint->textArea = text;
-    // An arrow pointing right at rest: turned up it says "in here", turned down "not now".
+    // An arrow pointing up at rest: turned a quarter left it points into the garage, a quarter right away
+    // from it.
     RectTransform& arrow = world_kit::MakeRect("Arrow", &canvas, {140, 140});
     arrow.SetAnchoredPosition({0.0f, -60.0f});
-    world_kit::AddImage(world_kit::MakeRect("Shaft", &arrow, {90, 30}), Image::Shape::Rectangle, Color::Hex(0xF2C14E))
+    world_kit::AddImage(world_kit::MakeRect("Shaft", &arrow, {30, 90}), Image::Shape::Rectangle, Color::Hex(0xF2C14E))
         ->transform()
-        .SetLocalPosition({-20.0f, 0.0f, 0.0f});
+        .SetLocalPosition({0.0f, -20.0f, 0.0f});
     RectTransform& head = world_kit::MakeRect("Head", &arrow, {60, 60});
-    head.SetLocalPosition({25.0f, 0.0f, 0.0f});
+    head.SetLocalPosition({0.0f, 25.0f, 0.0f});
     head.SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     world_kit::AddImage(head, Image::Shape::Rectangle, Color::Hex(0xF2C14E));
     hint->arrow = &arrow;
@@ -248,7 +249,7 @@ RunnerLevelGeneratorManager* BuildRunnerLevels(Player& player, Vec3 containerAt)
                                                   Quat::Euler({0.0f, RunnerLevelGeneratorManager::kWorldLevelYaw, 0.0f}));
         manager->runnerLevelGenerators.push_back(level);
         westGaps.push_back({z, kGarageWidth});
-        BuildEnterHint({kWestWallX + 3.0f, 3.4f, z + kGarageWidth * 0.5f + 1.0f});
+        BuildEnterHint({kWestWallX + 3.0f, 3.4f, z});
     }
     BuildWayToRunner(kWayToRunnerAt);
     RunnerLevelGenerator* joker = BuildLevel("Runner joker", 0);
