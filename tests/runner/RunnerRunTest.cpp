@@ -280,7 +280,10 @@ TEST_F(RunnerRunTest, TheEndTriggerReturnsToIdleAndDeliversEveryCarStillCarried)
     EXPECT_EQ(rig.stack->CarCount(), 0);
     EXPECT_FALSE(rig.detector->isActive);
 
-    Advance(5.0f);
+    // The next entry rebuilds the played level while its boxes are still on the bands: none is lost.
+    Advance(0.3f);
+    manager_->PlayEnteredRunnerLevel(*b_);
+    Advance(0.1f);
     std::vector<CargoType> stored;
     for (const auto* side : {&container->leftItems, &container->rightItems}) {
         for (const ResourceItem* item : *side) stored.push_back(item->CurrentType());
