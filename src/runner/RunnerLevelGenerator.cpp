@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "carrying/ResourceItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/tween/Tweens.h"
 #include "runner/CarDropZone.h"
 #include "runner/FinishRunnerLevelIsland.h"
 #include "runner/MidRunnerLevelIsland.h"
@@ -42,6 +44,7 @@ RunnerLevelIsland* RunnerLevelGenerator::CreateIsland(const std::string& templat
 void RunnerLevelGenerator::GenerateLevel() {
     const int slots = std::max(levelLenght, 2);
     _isIslandIndexEmpty.assign(static_cast<std::size_t>(slots), true);
+    _currentCarDropZone = nullptr;  // the old one went with its island
 
     // The finish comes first, so the middle islands' drop gates can be linked to its drop zone.
     if (auto* finish = dynamic_cast<FinishRunnerLevelIsland*>(CreateIsland(finishIsland, slots - 1))) {
@@ -117,6 +120,12 @@ void RunnerLevelGenerator::FillDefaultIslands() {
 }
 
 void RunnerLevelGenerator::ClearLevel() {
+    if (_currentCarDropZone) {
+        // Boxes still sliding along the bands land in the container now instead of going with the island.
+        std::vector<ResourceItem*> travelling;
+        _currentCarDropZone->gameObject().GetComponentsInChildren(travelling, true);
+        for (ResourceItem* item : travelling) CompleteTweens(&item->transform());
+    }
     for (RunnerLevelIsland* island : _generatedIslands) {
         if (island) Destroy(&island->gameObject());
     }
