@@ -112,14 +112,14 @@ void BuildFactoryScene(Scene&) {
 
     auto* stock = GameObject::Create("Factory stock")->AddComponent<FactoryStock>();
     stock->container = BuildRunnerContainer(nullptr, kContainerAt);
-    BuildRunnerLevels(*player, kContainerAt);
+    RunnerLevelGeneratorManager* runner = BuildRunnerLevels(*player, kContainerAt);
     stock->amount = kStockPerColour;
     BuildAreas(*stock);
     // Beside the start, towards the container, so the first thing the player passes is its own upgrade.
     BuildPlayerUpgradeZone(kPlayerStart + Vec3{3.5f, 0.0f, -3.5f});
     BuildWorkerNavFloor(kWidth, kFloorLength, kFloorCentre);
     GameObject::Create("Worker floor updater")->AddComponent<WorkerFloorUpdater>()->areas = stock->areas;
-    BuildTutorial(stock->areas, stock->container);
+    LeadTutorialToRunnerGates(*BuildTutorial(stock->areas, stock->container), *runner);
 }
 
 }  // namespace gy

@@ -1,5 +1,6 @@
 #include "content/TutorialBuilder.h"
 
+#include <iterator>
 #include <string>
 
 #include "carrying/CargoType.h"
@@ -17,6 +18,9 @@
 #include "production/DropZone.h"
 #include "progression/areas/UnlockableTrigger.h"
 #include "runner/RunnerContainer.h"
+#include "runner/RunnerLevelEnterGate.h"
+#include "runner/RunnerLevelGenerator.h"
+#include "runner/RunnerLevelGeneratorManager.h"
 #include "sales/ParkingArea.h"
 #include "sales/SaleArea.h"
 #include "services/UserJourneyReporter.h"
@@ -183,12 +187,32 @@ FTUEManager* BuildTutorial(const std::vector<FactoryArea*>& areas, RunnerContain
     return manager;
 }
 
-void AttachTutorialRunnerGate(int run, GameObject& gate) {
-    FTUEManager* manager = FTUEManager::Instance();
-    GameObject* target = !manager ? nullptr : run == 0 ? manager->indicatorTarget001 : manager->indicatorTarget006;
-    if (!target) return;
-    target->transform().SetParent(&gate.transform(), false);
-    target->transform().SetLocalPosition(Vec3::zero());
+namespace {
+
+// The levels lay out their islands, gates included, when they start; this starts after them.
+class TutorialRunnerGates : public Component {
+public:
+    FTUEManager* tutorial = nullptr;
+    RunnerLevelGeneratorManager* runner = nullptr;
+
+    void Start() override {
+        GameObject* targets[] = {tutorial->indicatorTarget001, tutorial->indicatorTarget006};
+        const auto& levels = runner->runnerLevelGenerators;
+        for (std::size_t run = 0; run < std::size(targets) && run < levels.size(); ++run) {
+            const auto* gate = levels[run]->gameObject().GetComponentInChildren<RunnerLevelEnterGate>();
+            // Placed, not parented: an entered level moves away to the play area and a rebuilt one takes its
+            // place with a gate of its own, so the way in stays where this gate stands now.
+            if (gate && targets[run]) targets[run]->transform().SetPosition(gate->transform().position());
+        }
+    }
+};
+
+}  // namespace
+
+void LeadTutorialToRunnerGates(FTUEManager& tutorial, RunnerLevelGeneratorManager& runner) {
+    auto* gates = tutorial.gameObject().AddComponent<TutorialRunnerGates>();
+    gates->tutorial = &tutorial;
+    gates->runner = &runner;
 }
 
 }  // namespace gy

@@ -8,6 +8,7 @@ class FactoryArea;
 class FTUEManager;
 class GameObject;
 class RunnerContainer;
+class RunnerLevelGeneratorManager;
 
 // The first-time tutorial of the factory: the manager with its three sequences, the guide objects it
 // reveals (signs and floor markings over the first area's stations, which the factory works without), its
@@ -15,9 +16,8 @@ class RunnerContainer;
 // one-time marker and the journey reporter. `areas` in level order; the first two are used.
 FTUEManager* BuildTutorial(const std::vector<FactoryArea*>& areas, RunnerContainer* container);
 
-// The runner's content calls this with each runner gate it builds (run 0 the first, run 1 the second):
-// the tutorial's target for entering that run moves onto the gate. Until it is called the target waits
-// beside the runner container, where the first gate stands.
-void AttachTutorialRunnerGate(int run, GameObject& gate);
+// The tutorial's ways into the first two runs stand at the gates of the first two runner levels, once
+// those have laid out their islands.
+void LeadTutorialToRunnerGates(FTUEManager& tutorial, RunnerLevelGeneratorManager& runner);
 
 }  // namespace gy

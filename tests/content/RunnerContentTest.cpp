@@ -31,6 +31,7 @@
 #include "runner/RunnerLevelGeneratorManager.h"
 #include "runner/RunnerStationaryObstacle.h"
 #include "support/EngineTest.h"
+#include "tutorial/FTUEManager.h"
 #include "ui/CameraPriortyController.h"
 
 namespace gy {
@@ -99,6 +100,16 @@ TEST_F(RunnerContentTest, ThreeLevelsAndTheJokerStandReadyWithEveryKindOfIsland)
     // Idle: the runner parts are off and the fence is up.
     EXPECT_FALSE(switcher->PlayerMovement()->enabled());
     EXPECT_FALSE(switcher->StackManager()->enabled());
+}
+
+TEST_F(RunnerContentTest, TheTutorialsWayIntoEachOfTheFirstTwoRunsIsAtThatLevelsGate) {
+    FTUEManager* tutorial = FTUEManager::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    const GameObject* targets[] = {tutorial->indicatorTarget001, tutorial->indicatorTarget006};
+    for (int run = 0; run < 2; ++run) {
+        const auto* gate = manager->runnerLevelGenerators[run]->gameObject().GetComponentInChildren<RunnerLevelEnterGate>();
+        EXPECT_EQ(targets[run]->transform().position(), gate->transform().position()) << "run " << run;
+    }
 }
 
 TEST_F(RunnerContentTest, ANewPlayerDrivesIntoAGarageAndPlaysARunBackIntoTheYard) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
@@ -8,11 +9,13 @@
 #include "content/TutorialBuilder.h"
 #include "frame/LevelManager.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "runner/RunnerLevelEnterGate.h"
 #include "support/EngineTest.h"
 #include "tutorial/FTUEManager.h"
 #include "tutorial/OffScreenIndicator.h"
@@ -34,6 +37,11 @@ protected:
         player = Player::Instance();
         manager = FTUEManager::Instance();
         ASSERT_NE(manager, nullptr);
+        // The tutorial's ways into a run stand at the runner gates; the runs themselves are played in the
+        // runner's own tests, so here the gates only mark the place.
+        std::vector<RunnerLevelEnterGate*> gates;
+        Engine::Current().FindObjectsOfType(gates);
+        for (RunnerLevelEnterGate* gate : gates) gate->Close();
     }
     void DriveInto(const GameObject* place) {
         player->transform().SetPosition(place->transform().position());
@@ -54,12 +62,6 @@ TEST_F(TutorialSceneTest, TheFirstSequenceLeadsIntoARunAndToTheArrivingCarsThenT
     GameObject* gateTarget = manager->indicatorTarget001;
     ASSERT_TRUE(gateTarget->activeSelf());
     EXPECT_TRUE(Pointed(gateTarget)) << "an arrow points to the way into the first run";
-
-    // The runner's content hands over its gate; the target goes with it.
-    GameObject* gate = GameObject::Create("Runner gate");
-    gate->transform().SetPosition({-12.0f, 0.0f, -4.0f});
-    AttachTutorialRunnerGate(0, *gate);
-    EXPECT_EQ(gateTarget->transform().position(), gate->transform().position());
 
     DriveInto(gateTarget);
     EXPECT_FALSE(gateTarget->activeSelf());
