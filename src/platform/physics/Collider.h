@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/core/Quat.h"
@@ -57,9 +58,12 @@ private:
     Rigidbody* rigidbody_ = nullptr;
     // What the fixture was built from, to see when it must be rebuilt.
     ColliderFootprint builtFootprint_;
-    // The static body's pose as last written, to see when code moved the object.
+    // The static body's pose as last written, to see when code moved the object, and the transform's change
+    // stamps when the pose and the footprint were last compared, so unmoved colliders cost no world pose.
     Vec3 syncedPosition_;
     Quat syncedRotation_;
+    std::uint64_t syncedPoseStamp_ = 0;
+    std::uint64_t builtScaleStamp_ = 0;
     std::size_t worldIndex_ = 0;
 };
 

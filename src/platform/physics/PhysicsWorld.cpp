@@ -202,7 +202,11 @@ void PhysicsWorld::FixedStep(float dt) {
 
 void PhysicsWorld::PushRescaledShapes() {
     for (Collider* collider : colliders_) {
-        if (collider->footprint(collider->transform().lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
+        const Transform& transform = collider->transform();
+        const std::uint64_t stamp = transform.scaleStamp();
+        if (stamp == collider->builtScaleStamp_) continue;
+        collider->builtScaleStamp_ = stamp;
+        if (collider->footprint(transform.lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
     }
 }
 
@@ -210,6 +214,9 @@ void PhysicsWorld::PushMovedTransforms() {
     for (Collider* collider : colliders_) {
         if (!collider->ownBody_) continue;
         const Transform& transform = collider->transform();
+        const std::uint64_t stamp = transform.poseStamp();
+        if (stamp == collider->syncedPoseStamp_) continue;
+        collider->syncedPoseStamp_ = stamp;
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
@@ -219,6 +226,9 @@ void PhysicsWorld::PushMovedTransforms() {
     }
     for (Rigidbody* body : bodies_) {
         const Transform& transform = body->transform();
+        const std::uint64_t stamp = transform.poseStamp();
+        if (stamp == body->syncedPoseStamp_) continue;
+        body->syncedPoseStamp_ = stamp;
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
@@ -237,6 +247,7 @@ void PhysicsWorld::ReadBackBodies() {
         transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
         // Read back, so that rounding through a parent's transform is not taken for a move by code.
         body->syncedPosition_ = transform.position();
+        body->syncedPoseStamp_ = transform.poseStamp();
     }
 }
 

@@ -57,7 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = parent_ ? Quat::Inverse(parent_->rotation()) * worldRotation : worldRotation;
         localScale_ = parent_ ? DivideSafe(worldScale, parent_->lossyScale()) : worldScale;
     }
-    ++version_;
+    Rescaled();
     go.RefreshActiveInHierarchy();
     OnPlacementChanged();
 }
@@ -117,6 +117,18 @@ void Transform::SetSiblingIndex(int index) {
         scene.AddRoot(&gameObject(), std::max(0, index));
     }
     OnPlacementChanged();
+}
+
+std::uint64_t Transform::poseStamp() const {
+    std::uint64_t newest = movedAt_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->movedAt_);
+    return newest;
+}
+
+std::uint64_t Transform::scaleStamp() const {
+    std::uint64_t newest = rescaledAt_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->rescaledAt_);
+    return newest;
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
