@@ -64,6 +64,11 @@ private:
     Quat syncedRotation_;
     std::uint64_t syncedPoseStamp_ = 0;
     std::uint64_t builtScaleStamp_ = 0;
+    // Its body's pose when its trigger pairs were last searched, and that step; a fixture that is new or
+    // rebuilt is searched in the next step whatever its pose.
+    float searchedX_ = 0.0f, searchedY_ = 0.0f, searchedAngleSin_ = 0.0f, searchedAngleCos_ = 0.0f;
+    std::uint64_t searchedStep_ = 0;
+    bool searchStale_ = true;
     std::size_t worldIndex_ = 0;
 };
 

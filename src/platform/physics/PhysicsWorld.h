@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,11 +57,14 @@ private:
     void PushMovedTransforms();
     void ReadBackBodies();
     void FindTriggerOverlaps();
+    // Marks the collider searched now when its fixture moved or was rebuilt since its last search.
+    bool MovedSinceSearched(Collider& collider) const;
 
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     TriggerTracker triggers_;
+    std::uint64_t step_ = 0;
 };
 
 }  // namespace gy

@@ -27,7 +27,12 @@ bool TriggerTracker::IsTouching(std::uint64_t key) const {
 }
 
 void TriggerTracker::EndStep() {
-    std::sort(found_.begin(), found_.end(), kByKey);
+    // A pair of two triggers is found as (a, b) and as (b, a), maybe by more than one search: the one kept,
+    // which decides whose callbacks run first, must not depend on the order of the searches.
+    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.a->GetInstanceID() < y.a->GetInstanceID();
+    });
     found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                  found_.end());
 

@@ -49,6 +49,11 @@ public:
     // Where a screen point (pixels, origin bottom-left) falls on the plane of `target`, in its local space;
     // false when the line of sight misses that plane.
     bool ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2& local) const;
+    // The line of sight through a screen point, as two points in `target`'s local space; take them on
+    // through a transform below it with LineToPlane to hit-test many objects for the price of one chain.
+    void ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const;
+    // Where the line through two points crosses the local z = 0 plane; false when it runs along it.
+    static bool LineToPlane(Vec3 nearPoint, Vec3 farPoint, Vec2& local);
     // Maps the canvas's own units to clip space.
     Mat4 CanvasToClip() const;
 

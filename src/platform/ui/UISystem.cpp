@@ -131,14 +131,18 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) {
     const std::vector<Canvas*>& ordered = canvases();
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         Canvas& canvas = **it;
+        // The line of sight in the canvas's space once; each graphic takes it on through the walk's matrix.
+        Vec3 nearPoint, farPoint;
+        canvas.ScreenLineToLocal(canvas.transform(), screenPoint, nearPoint, farPoint);
         Vec2 canvasPoint;
-        if (!canvas.ScreenPointToLocal(canvas.transform(), screenPoint, canvasPoint)) continue;
+        if (!Canvas::LineToPlane(nearPoint, farPoint, canvasPoint)) continue;
         GameObject* topmost = nullptr;
         WalkCanvas(canvas, [&](Graphic& graphic, const CanvasWalkState& state) {
             if (!graphic.raycastTarget || !state.blocksRaycasts) return;
             if (state.clipped && !state.clip.Contains(canvasPoint)) return;
+            const Mat4 canvasToLocal = state.localToCanvas.Inverse();
             Vec2 local;
-            if (canvas.ScreenPointToLocal(graphic.transform(), screenPoint, local) &&
+            if (Canvas::LineToPlane(canvasToLocal.MultiplyPoint(nearPoint), canvasToLocal.MultiplyPoint(farPoint), local) &&
                 graphic.rectTransform().rect().Contains(local)) {
                 topmost = &graphic.gameObject();  // later in drawing order means on top
             }
