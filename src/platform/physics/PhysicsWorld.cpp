@@ -198,30 +198,24 @@ void PhysicsWorld::Detach(Collider& collider) {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
-    PushRescaledShapes();
-    PushMovedTransforms();
+    PushChangedColliders();
+    PushMovedBodies();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     ReadBackBodies();
     FindTriggerOverlaps();
 }
 
-void PhysicsWorld::PushRescaledShapes() {
+void PhysicsWorld::PushChangedColliders() {
     for (Collider* collider : colliders_) {
         const Transform& transform = collider->transform();
-        const std::uint64_t stamp = transform.scaleStamp();
-        if (stamp == collider->builtScaleStamp_) continue;
-        collider->builtScaleStamp_ = stamp;
-        if (collider->footprint(transform.lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
-    }
-}
-
-void PhysicsWorld::PushMovedTransforms() {
-    for (Collider* collider : colliders_) {
-        if (!collider->ownBody_) continue;
-        const Transform& transform = collider->transform();
-        const std::uint64_t stamp = transform.poseStamp();
-        if (stamp == collider->syncedPoseStamp_) continue;
-        collider->syncedPoseStamp_ = stamp;
+        const Transform::ChangeStamps stamps = transform.changeStamps();
+        // Tweens change scales without telling anyone.
+        if (stamps.scale != collider->builtScaleStamp_) {
+            collider->builtScaleStamp_ = stamps.scale;
+            if (collider->footprint(transform.lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
+        }
+        if (!collider->ownBody_ || stamps.pose == collider->syncedPoseStamp_) continue;
+        collider->syncedPoseStamp_ = stamps.pose;
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
@@ -229,6 +223,9 @@ void PhysicsWorld::PushMovedTransforms() {
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
     }
+}
+
+void PhysicsWorld::PushMovedBodies() {
     for (Rigidbody* body : bodies_) {
         const Transform& transform = body->transform();
         const std::uint64_t stamp = transform.poseStamp();

@@ -52,9 +52,9 @@ private:
     void Detach(Collider& collider);
     // Moves every collider that is `root`'s or below it onto whichever body now carries it.
     void Reattach(const Transform& root);
-    // Tweens change scales without telling anyone.
-    void PushRescaledShapes();
-    void PushMovedTransforms();
+    // Rebuilds the shapes whose scale changed and moves the static ones whose transform moved.
+    void PushChangedColliders();
+    void PushMovedBodies();
     void ReadBackBodies();
     void FindTriggerOverlaps();
     // Marks the collider searched now when its fixture moved or was rebuilt since its last search.

@@ -119,15 +119,12 @@ void Transform::SetSiblingIndex(int index) {
     OnPlacementChanged();
 }
 
-std::uint64_t Transform::poseStamp() const {
-    std::uint64_t newest = movedAt_;
-    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->movedAt_);
-    return newest;
-}
-
-std::uint64_t Transform::scaleStamp() const {
-    std::uint64_t newest = rescaledAt_;
-    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->rescaledAt_);
+Transform::ChangeStamps Transform::changeStamps() const {
+    ChangeStamps newest{movedAt_, rescaledAt_};
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        newest.pose = std::max(newest.pose, t->movedAt_);
+        newest.scale = std::max(newest.scale, t->rescaledAt_);
+    }
     return newest;
 }
 

@@ -90,8 +90,12 @@ public:
     // pose (or the world scale) of a transform can have changed since a stamp was read only if the stamp read
     // now differs, so a system that follows many transforms compares one number instead of a world pose.
     // The pose stamp also moves with every change of scale or parent.
-    std::uint64_t poseStamp() const;
-    std::uint64_t scaleStamp() const;
+    struct ChangeStamps {
+        std::uint64_t pose = 0;
+        std::uint64_t scale = 0;
+    };
+    ChangeStamps changeStamps() const;
+    std::uint64_t poseStamp() const { return changeStamps().pose; }
     // An identity a derived kind stamps on itself, so code that needs the kind checks it without RTTI.
     const void* kind() const { return kind_; }
 
