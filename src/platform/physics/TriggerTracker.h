@@ -49,6 +49,7 @@ private:
     std::vector<Pair> touching_;  // sorted by key
     std::vector<Pair> found_;
     std::vector<Event> events_;
+    std::vector<Event> ending_;  // EndContactsOf's, kept so that ending contacts allocates nothing
 };
 
 }  // namespace gy
