@@ -22,7 +22,8 @@ Canvas* Canvas::Nearest(const Transform& transform) {
 RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
 const Canvas& Canvas::rootCanvas() const {
-    const unsigned epoch = Engine::Current().System<UISystem>().hierarchyEpoch();
+    const unsigned epoch =
+        enrolledWith_ ? enrolledWith_->hierarchyEpoch() : Engine::Current().System<UISystem>().hierarchyEpoch();
     if (root_ && rootEpoch_ == epoch) return *root_;
     const Canvas* root = this;
     for (const RectTransform* t = RectTransform::Of(transform().parent()); t; t = RectTransform::Of(t->parent())) {

@@ -12,6 +12,7 @@ namespace gy {
 class Camera;
 class RectTransform;
 class Transform;
+class UISystem;
 
 // The root of a UI tree; its object must be made with GameObject::CreateWith<RectTransform>.
 // A screen-space canvas covers the screen and scales its units from the reference resolution, matching
@@ -75,6 +76,9 @@ private:
     std::int64_t sortedKey_ = 0;  // SortKey() as of the last sort
     mutable const Canvas* root_ = nullptr;
     mutable unsigned rootEpoch_ = 0;
+    // The UI system while enrolled: the root is asked for by every sort check and layout pass, so its
+    // hierarchy epoch is read from here rather than looked up through the engine each time.
+    const UISystem* enrolledWith_ = nullptr;
 };
 
 }  // namespace gy

@@ -33,12 +33,14 @@ UISystem::UISystem() { Engine::Current().System<InputSystem>(); }
 
 void UISystem::Register(Canvas& canvas) {
     canvas.registration_ = nextRegistration_++;
+    canvas.enrolledWith_ = this;
     canvases_.push_back(&canvas);
     orderStale_ = true;
     ++hierarchyEpoch_;
 }
 
 void UISystem::Unregister(Canvas& canvas) {
+    canvas.enrolledWith_ = nullptr;
     std::erase(canvases_, &canvas);
     std::erase(ordered_, &canvas);
     ++hierarchyEpoch_;
