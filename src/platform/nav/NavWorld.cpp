@@ -84,9 +84,10 @@ int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params)
 
 bool NavWorld::GrowCrowd() {
     if (capacity_ >= kMaxAgents) return false;
-    auto crowd = MakeCrowd(std::min(capacity_ * 2, kMaxAgents));
+    const int capacity = std::min(capacity_ * 2, kMaxAgents);
+    auto crowd = MakeCrowd(capacity);
     if (!crowd) return false;
-    capacity_ = std::min(capacity_ * 2, kMaxAgents);
+    capacity_ = capacity;
     crowd_ = std::move(crowd);
     std::vector<NavAgent*> joined;
     for (NavAgent* agent : agents_) {

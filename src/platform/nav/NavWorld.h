@@ -44,7 +44,6 @@ public:
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
     dtCrowd& crowd() { return *crowd_; }
-    int crowdCapacity() const { return capacity_; }
 
 private:
     friend class NavAgent;
