@@ -2,8 +2,9 @@
 // factories emptying its parking, every factory hired to its last count stage; then the thirty spread over
 // the five-area factory, three of each kind per area. Prints the cost of a frame,
 // the heap allocations a frame makes and the trips the workers finished while timed. The workers' own trips
-// allocate nothing; what is counted is the boxes they load being made anew from the template, because the
-// showroom destroys every car it sells, so the item pool never stops growing.
+// allocate nothing, and the boxes they load are the sold cars recycled by the object spawner. On the one
+// floor fifteen forklifts bring more boxes than its one line turns into sales, so the boxes there keep
+// growing in number and each one more is made anew; the five-area factory keeps up with its workers.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

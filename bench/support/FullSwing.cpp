@@ -108,6 +108,9 @@ constexpr int kStoredBoxes = 150;
 constexpr int kLineFeed = 80;  // as many as the line's zone holds
 constexpr float kWarmUpSeconds = 120.0f;  // the zone full, every machine at work, cars being sold, pools and
                                           // the lists that hold pooled objects grown to their working size
+// With workers hired the boxes keep growing in number until every forklift's stack and every zone they feed is
+// full, each one more made anew; only then is a frame steady.
+constexpr float kWorkersWarmUpSeconds = 300.0f;
 constexpr int kIdleRowLength = 50;
 constexpr Vec3 kIdleCorner{-40.0f, 0.0f, -40.0f};  // outside the factory's walls
 
@@ -227,7 +230,7 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size, Workers 
         ThrowPiles(*engine_->FindFirstObjectOfType<ShowroomPlaces>(), kPiles);
     }
     LayIdleBoxes(idleBoxes);
-    engine_->Advance(kWarmUpSeconds);
+    engine_->Advance(workers == Workers::AllHired ? kWorkersWarmUpSeconds : kWarmUpSeconds);
 }
 
 FactoryInFullSwing::~FactoryInFullSwing() {

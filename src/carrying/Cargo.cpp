@@ -22,6 +22,12 @@ void Cargo::Setup(CargoType type) {
     }
 }
 
+void Cargo::OnRecycled() {
+    Setup(CargoType::BLUE);
+    isProduced = false;
+    if (modelSwitchParticle) modelSwitchParticle->Stop(true);
+}
+
 void Cargo::SwitchCarModelToCargo() { ShowAtOrigin(vehicle->metalCube); }
 
 void Cargo::SwitchCargoToAlVehicle() {

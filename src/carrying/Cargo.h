@@ -4,6 +4,7 @@
 
 #include "carrying/CargoType.h"
 #include "carrying/Vehicle.h"
+#include "frame/IRecyclable.h"
 #include "platform/scene/Component.h"
 
 namespace gy {
@@ -12,7 +13,7 @@ class ParticleSystem;
 
 // The look of an item: for each colour a set of models that the line's machines advance one stage at a time,
 // from a metal cube to a painted car on wheels.
-class Cargo : public Component {
+class Cargo : public Component, public IRecyclable {
 public:
     static constexpr float kScaleUpDelay = 0.4f;
     static constexpr float kScaleUpDuration = 0.25f;
@@ -20,7 +21,7 @@ public:
     std::array<Vehicle, kCargoTypeCount> cars;  // in CargoType order
     ParticleSystem* modelSwitchParticle = nullptr;
     Vehicle* vehicle = &cars[0];  // the models of the item's colour, chosen by Setup
-    // Set once the car has left its line for parking; a new item is always a fresh copy, so it starts clear.
+    // Set once the car has left its line for parking; cleared when the item is recycled.
     bool isProduced = false;
 
     bool IsProduced() const { return isProduced; }
@@ -28,6 +29,8 @@ public:
     // Hides every model of every colour and picks the models of `type`, putting on its paints (the stretched
     // part keeps its height).
     void Setup(CargoType type);
+    // As built: the first colour's models and paint, no sparks left over.
+    void OnRecycled() override;
     void SwitchCarModelToCargo();
     void SwitchCargoToAlVehicle();
     void OpenWheels();

@@ -23,6 +23,14 @@ void ResourceItem::Awake() {
     OnItemPicked.Reserve(1);
 }
 
+void ResourceItem::OnRecycled() {
+    SetColliderTrigger(false);  // a parked car's; a box on the belt is solid
+    isPickable = false;
+    currentType = CargoType::BLUE;
+    OnCarPicked.Clear();
+    OnItemPicked.Clear();
+}
+
 void ResourceItem::OnEnable() { SetColliderActive(false); }
 
 void ResourceItem::OnDisable() { ResetItem(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carrying/CargoType.h"
+#include "frame/IRecyclable.h"
 #include "platform/core/Signal.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
@@ -12,7 +13,7 @@ class Collider;
 
 // One thing the economy moves: a box of a colour that the line turns into a car. Whoever holds it at the
 // moment (a carrier's stack, a zone, a belt, a parking spot, a showroom) drives it through these operations.
-class ResourceItem : public Component {
+class ResourceItem : public Component, public IRecyclable {
 public:
     static constexpr float kScale = 0.3f;
     // The belt's spacing ray: from this far above the item, this far ahead.
@@ -54,6 +55,8 @@ public:
     void SetVisibility(bool active);
 
     void Awake() override;
+    // Back from a sold car to a new box: the flags play set and whoever listened are gone.
+    void OnRecycled() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

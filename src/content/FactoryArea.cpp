@@ -29,7 +29,9 @@ void FactoryArea::Start() {
 void FactoryArea::SenseBelt(bool on) {
     if (!line) return;
     for (ProcessMachine* machine : line->machines) {
-        if (auto* sensor = machine ? machine->GetComponent<Collider>() : nullptr) sensor->SetEnabled(on);
+        if (!machine) continue;
+        if (auto* sensor = machine->GetComponent<Collider>()) sensor->SetEnabled(on);
+        machine->SetIdleMotionResting(!on);
     }
 }
 

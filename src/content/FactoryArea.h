@@ -39,8 +39,8 @@ public:
     // The pad still taking payments, or null once the area is open.
     UnlockableTrigger* PendingTrigger() const;
 
-    // A locked area's line has nothing to see, so its machines' sensors rest until the area opens: each
-    // one is a trigger on its own body, asked about every physics step.
+    // A locked area's line has nothing to see, so its machines rest until the area opens: their sensors
+    // (each a trigger on its own body, asked about every physics step) and their idle motion (tweens).
     void Start() override;
 
 private:

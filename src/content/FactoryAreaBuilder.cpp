@@ -1,5 +1,7 @@
 #include "content/FactoryAreaBuilder.h"
 
+#include <vector>
+
 #include "content/FactoryArea.h"
 #include "content/ParkingBuilder.h"
 #include "content/ProductionLineBuilder.h"
@@ -28,12 +30,22 @@ constexpr Vec3 kShowroomAt{8.0f, 0.0f, 26.0f};  // its drop zone faces the parki
 // The workers' factories: the production one beside the line's drop zone, the sale one beside the parking.
 constexpr Vec3 kProductionWorkersAt{-13.0f, 0.0f, 21.0f};
 constexpr Vec3 kSaleWorkersAt{16.0f, 0.0f, 6.0f};
+// The forklifts' loading dock, where this line's boxes come from: a row of pickup points in front of the drop
+// zone, east of the aisle, so every area's forklifts load a short drive from their own line.
+constexpr Vec3 kDockWest{-13.0f, 0.0f, 8.5f};
+constexpr float kDockSpacing = 1.5f;
+constexpr int kDockPoints = 3;
+
+std::vector<Vec3> DockPoints(Vec3 origin) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < kDockPoints; ++i) points.push_back(origin + kDockWest + Vec3{kDockSpacing * static_cast<float>(i), 0.0f, 0.0f});
+    return points;
+}
 
 }  // namespace
 
 FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManager& unlocks, CargoType type,
-                              int levelId, Vec3 origin, const FactoryAreaIds& ids, int unlockLevelId,
-                              const std::vector<Vec3>& pickupPoints) {
+                              int levelId, Vec3 origin, const FactoryAreaIds& ids, int unlockLevelId) {
     GameObject* root = GameObject::Create("Factory area " + std::to_string(levelId));
     root->transform().SetPosition(origin);
     Transform& area = root->transform();
@@ -46,7 +58,7 @@ FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManag
     built->line = BuildProductionLine(lines, &area, origin + kLineAt, type, levelId, ids.line, built->parking,
                                       built->showroom)
                       .factory;
-    BuildNPCFactory(&area, *built->line, {origin + kProductionWorkersAt, pickupPoints, {}}, levelId, ids.forklifts);
+    BuildNPCFactory(&area, *built->line, {origin + kProductionWorkersAt, DockPoints(origin), {}}, levelId, ids.forklifts);
     BuildSaleNPCFactory(&area, *built->parking, *built->showroom, origin + kSaleWorkersAt, levelId, ids.sellers);
 
     if (!ids.unlock.empty()) {

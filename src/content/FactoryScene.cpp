@@ -43,22 +43,6 @@ constexpr Vec3 kFloorCentre{0.0f, 0.0f, (kDepth * kCargoTypeCount - kFrontYard) 
 constexpr Vec3 kPlayerStart{-3.0f, 0.0f, 2.0f};  // between the container's pads and the first area's stations
 constexpr Vec3 kContainerAt{-6.0f, 0.0f, -6.0f};  // its pads face the first area
 constexpr int kStockPerColour = 40;
-// The forklifts load behind the runner container, on the factory side, where the boxes come from: one row
-// across the front yard, each area's three points side by side, west to east in area order.
-constexpr float kPickupRowZ = -2.0f;
-constexpr float kPickupRowWest = -13.5f;
-constexpr float kPickupSpacing = 1.5f;
-constexpr int kPickupPointsPerArea = 3;
-
-std::vector<Vec3> PickupPointsOfArea(int area) {
-    std::vector<Vec3> points;
-    for (int i = 0; i < kPickupPointsPerArea; ++i) {
-        const float x = kPickupRowWest + kPickupSpacing * static_cast<float>(area * kPickupPointsPerArea + i);
-        points.push_back({x, 0.0f, kPickupRowZ});
-    }
-    return points;
-}
-
 void BuildPools() {
     auto* spawner = GameObject::Create("ObjectSpawner")->AddComponent<ObjectSpawner>();
     spawner->Pools.push_back({"ResourceItem", "ResourceItem"});
@@ -91,8 +75,7 @@ void BuildAreas(FactoryStock& stock) {
                                  "Showroom" + number,  i == 0 ? std::string{} : "Area" + number,
                                  "Forklifts" + number, "Sellers" + number};
         const Vec3 origin{0.0f, 0.0f, kDepth * static_cast<float>(i)};
-        stock.areas.push_back(BuildFactoryArea(*lines, *unlocks, static_cast<CargoType>(i), i + 1, origin, ids, i,
-                                               PickupPointsOfArea(i)));
+        stock.areas.push_back(BuildFactoryArea(*lines, *unlocks, static_cast<CargoType>(i), i + 1, origin, ids, i));
     }
 }
 

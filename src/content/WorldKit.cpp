@@ -1,5 +1,8 @@
 #include "content/WorldKit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -15,6 +18,7 @@ namespace gy::world_kit {
 namespace {
 constexpr float kWallHeight = 1.2f;
 constexpr float kLandSide = 400.0f;
+constexpr float kLongestWallPiece = 40.0f;
 }
 
 GameObject* Box(const std::string& name, Transform* parent, Vec3 position, Vec3 size, std::shared_ptr<Material> material) {
@@ -86,7 +90,24 @@ void BuildWalledFloor(float width, float length, Vec3 centre) {
     };
     for (const Wall& wall : walls) {
         GameObject* object = Box(wall.name, nullptr, centre + wall.position + Vec3::up() * (kWallHeight * 0.5f), wall.size, concrete);
-        object->AddComponent<BoxCollider>();
+        // A long wall stands in the physics as pieces laid end to end: one box the length of the factory
+        // would widen every branch of the physics' search tree above it, so each ray and overlap query
+        // anywhere on the floor would search most of the tree.
+        const float span = std::max(wall.size.x, wall.size.z);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(span / kLongestWallPiece)));
+        if (pieces == 1) {
+            object->AddComponent<BoxCollider>();
+            continue;
+        }
+        const bool alongZ = wall.size.z > wall.size.x;
+        for (int i = 0; i < pieces; ++i) {
+            GameObject* piece = GameObject::Create("Wall piece", &object->transform());
+            const float middle = (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces) - 0.5f;
+            piece->transform().SetLocalPosition(alongZ ? Vec3{0.0f, 0.0f, middle} : Vec3{middle, 0.0f, 0.0f});
+            const float share = 1.0f / static_cast<float>(pieces);
+            piece->transform().SetLocalScale(alongZ ? Vec3{1.0f, 1.0f, share} : Vec3{share, 1.0f, 1.0f});
+            piece->AddComponent<BoxCollider>();
+        }
     }
 }
 

@@ -26,11 +26,17 @@ void ProcessMachine::SetAnimationTime(float time) {
     const std::string timerId = IdleAnimationTimerId();
     Timer::StopTimer(timerId);
     animationTime = time;
+    if (idleMotionResting_) return;
     Timer::Create(
         [this] {
             if (IMachineAnimation* animation = MachineAnimation()) animation->DoAnimation();
         },
         2.0f * time, timerId, -1, false);
+}
+
+void ProcessMachine::SetIdleMotionResting(bool resting) {
+    idleMotionResting_ = resting;
+    SetAnimationTime(animationTime);
 }
 
 void ProcessMachine::SetCargoType(CargoType cargoType) {

@@ -31,6 +31,9 @@ public:
 
     // Sets the hold time and restarts the idle motion at twice that interval.
     void SetAnimationTime(float time);
+    // A machine nobody can see (its area still walled off) keeps still between items until woken; its hold
+    // time is kept for then.
+    void SetIdleMotionResting(bool resting);
     void SetCargoType(CargoType type);
 
     void Awake() override;
@@ -49,6 +52,7 @@ private:
     void ReleaseFinishedHolds();
 
     IMachineAnimation* _machineAnimation = nullptr;
+    bool idleMotionResting_ = false;
     // Each held item is released after its own hold, so an item that enters while another is still held
     // can never leave the first one stuck.
     std::vector<Hold> holds;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/ObjectSpawner.h"
 #include "frame/ParticlePooler.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -42,7 +43,7 @@ void ShowroomCustomer::DriveAway(Transform* soldCar) {
     TweenPath(*soldCar, drivePath_, kDriveAwayDuration)
         .SetLookAt(kPathLookAhead)
         .OnComplete([this, soldCar] {
-            Destroy(&soldCar->gameObject());
+            ObjectSpawner::Recycle(&soldCar->gameObject());
             StopAllCoroutines();
             gameObject().SetActive(false);
         });

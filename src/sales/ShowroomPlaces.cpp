@@ -4,6 +4,7 @@
 
 #include "carrying/ResourceItem.h"
 #include "frame/ObjectPooler.h"
+#include "frame/ObjectSpawner.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -132,7 +133,7 @@ void ShowroomPlaces::SpawnStartCustomers() {
 void ShowroomPlaces::GetNextCustomerOnLine(Transform* soldCar) {
     if (showroomCustomers.empty()) {
         // Nobody to drive it away (every customer was busy): the sale still ends.
-        Destroy(&soldCar->gameObject());
+        ObjectSpawner::Recycle(&soldCar->gameObject());
     } else {
         ShowroomCustomer* buyer = showroomCustomers.front();
         showroomCustomers.erase(showroomCustomers.begin());

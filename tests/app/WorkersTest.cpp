@@ -61,10 +61,11 @@ TEST(Workers, HiredWorkersOfTheFirstAreaRunItsLineAndShowroomWhileThePlayerStand
 }
 
 TEST(Workers, NoWorkerOfTheWholeFactoryGetsStuck) {
-    // Thirty workers share the factory's floor, the aisle and the front yard where every forklift loads,
+    // Thirty workers share the factory's floor and the aisle, the forklifts loading at their areas' docks,
     // and drive round the player standing among them. A worker held up for good would go without a trip
     // from then to the end of the run. A quarter of an hour shows it as well as an hour does (the longest
-    // gap stays the same) at a quarter of the cost.
+    // gap stays the same) at a quarter of the cost. The odd areas' workers drive at the first speed stage,
+    // the slowest, which the farthest area's forklifts failed when they loaded at the factory's front.
     constexpr int kSeconds = 900;
     constexpr double kLongestGap = 120.0;
     TempDir dir;
@@ -74,7 +75,7 @@ TEST(Workers, NoWorkerOfTheWholeFactoryGetsStuck) {
             const std::string number = std::to_string(area);
             if (area > 1) save->SetFloat("UnlockableArea_Area" + number, 101.0f);
             HireAll(*save, number);
-            SpeedUpAll(*save, number);
+            if (area % 2 == 0) SpeedUpAll(*save, number);
         }
     }
     const nlohmann::json report = IdleRun(dir, kSeconds);

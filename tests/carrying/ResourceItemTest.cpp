@@ -1,4 +1,5 @@
 #include "CarryingScene.h"
+#include "platform/scene/Ref.h"
 
 namespace gy::test {
 namespace {
@@ -69,6 +70,40 @@ TEST_F(ResourceItemTest, ParkedCarRaisesPickedOnceAndLosesItsCollider) {
     EXPECT_FALSE(car->col->gameObject().activeSelf());
     Advance(0.3f);
     EXPECT_NEAR(car->transform().localScale().x, ResourceItem::kScale, 1e-4f) << "the pick punch ends where it began";
+}
+
+TEST_F(ResourceItemTest, ASoldCarIsRecycledIntoAFreshBox) {
+    constexpr auto kOrange = static_cast<std::size_t>(CargoType::ORANGE);
+    constexpr auto kRed = static_cast<std::size_t>(CargoType::RED);
+    ResourceItem* car = ParkedCar(CargoType::ORANGE, {});
+    Cargo& cargo = *car->cargo;
+    const Vehicle& orange = cargo.cars[kOrange];
+    cargo.SwitchCargoToAlVehicle();
+    cargo.SwitchAlVehicleToScaleUp();
+    Advance(1.0f);
+    ASSERT_FLOAT_EQ(orange.scaleUpObject->localScale().y, orange.maxYScale);
+    cargo.SwitchAlVehicleToPainted();
+    car->SetPickable();
+    car->OnItemPicked.Add([] {});
+    car->SetCarPicked();  // its punch is still under way when it is sold
+    const Ref<ResourceItem> sold = car;
+    ObjectSpawner::Recycle(&car->gameObject());
+    EXPECT_EQ(sold.get(), nullptr);
+
+    ResourceItem* box = NewItem(CargoType::RED);
+    ASSERT_EQ(box, car) << "the sold car's objects are used again";
+    EXPECT_FALSE(box->cargo->IsProduced());
+    EXPECT_FALSE(box->IsPickable());
+    EXPECT_FALSE(box->IsInPark());
+    EXPECT_FALSE(box->CanMove());
+    EXPECT_FALSE(box->OnItemPicked.HasSubscribers());
+    EXPECT_FLOAT_EQ(orange.scaleUpObject->localScale().y, 1.0f) << "the stretch is undone";
+    EXPECT_FALSE(orange.paintedVehicle->activeSelf());
+    EXPECT_TRUE(box->cargo->cars[kRed].metalCube->activeSelf());
+    box->SetBelt();
+    EXPECT_FALSE(box->col->isTrigger()) << "a box on the belt is solid, as a new one is";
+    Advance(0.3f);
+    EXPECT_NEAR(box->transform().localScale().x, ResourceItem::kScale, 1e-4f) << "the old punch is gone";
 }
 
 TEST_F(ResourceItemTest, GetColorGivesTheDisplayColours) {

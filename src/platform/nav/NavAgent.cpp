@@ -95,7 +95,7 @@ void NavAgent::Join(NavWorld& world) {
     reportedOffMesh_ = false;
     const dtCrowdAgentParams params = ParamsOf(*this, false);
     const float at[3] = {start.x, start.y, start.z};
-    crowdIndex_ = world.crowd().addAgent(at, &params);
+    crowdIndex_ = world.JoinCrowd(at, params);
     if (crowdIndex_ < 0) {
         Log::Warning("NavAgent \"{}\": the crowd is full ({} agents); it stands still", gameObject().name(),
                      NavWorld::kMaxAgents);

@@ -52,16 +52,51 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
     Clear();
     if (!mesh) return;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
-    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
-    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes)) || !crowd->init(kMaxAgents, kMaxAgentRadius, mesh.get())) {
+    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
         Log::Error("Navigation: could not set up path finding on the new mesh; agents will stand still");
         return;
     }
-    UseAvoidanceQuality(*crowd);
     mesh_ = std::move(mesh);
+    crowd_ = MakeCrowd(capacity_);
+    if (!crowd_) {
+        mesh_.reset();
+        return;
+    }
     query_ = std::move(query);
-    crowd_ = std::move(crowd);
     surface_ = surface;
+}
+
+std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> NavWorld::MakeCrowd(int capacity) const {
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd(dtAllocCrowd(), dtFreeCrowd);
+    if (!crowd->init(capacity, kMaxAgentRadius, mesh_.get())) {
+        Log::Error("Navigation: could not set up a crowd of {} agents; agents will stand still", capacity);
+        return {nullptr, dtFreeCrowd};
+    }
+    UseAvoidanceQuality(*crowd);
+    return crowd;
+}
+
+int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params) {
+    const int index = crowd_->addAgent(position, &params);
+    if (index >= 0 || !GrowCrowd()) return index;
+    return crowd_->addAgent(position, &params);
+}
+
+bool NavWorld::GrowCrowd() {
+    if (capacity_ >= kMaxAgents) return false;
+    const int capacity = std::min(capacity_ * 2, kMaxAgents);
+    auto crowd = MakeCrowd(capacity);
+    if (!crowd) return false;
+    capacity_ = capacity;
+    crowd_ = std::move(crowd);
+    std::vector<NavAgent*> joined;
+    for (NavAgent* agent : agents_) {
+        if (agent->crowdIndex_ < 0) continue;
+        agent->crowdIndex_ = -1;
+        joined.push_back(agent);
+    }
+    for (NavAgent* agent : joined) agent->Join(*this);
+    return true;
 }
 
 void NavWorld::Forget(const NavMeshSurface* surface) {

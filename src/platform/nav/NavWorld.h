@@ -8,6 +8,7 @@
 #include "platform/scene/EngineSystem.h"
 
 class dtCrowd;
+struct dtCrowdAgentParams;
 class dtNavMeshQuery;
 
 namespace gy {
@@ -21,6 +22,9 @@ class NavMeshSurface;
 class NavWorld : public EngineSystem {
 public:
     static constexpr int kMaxAgents = 256;
+    // The crowd starts with room for this many and doubles when full: its update walks every slot, used or
+    // not, several times a frame, so the room is kept near the agents there are.
+    static constexpr int kFirstCapacity = 32;
 
     NavWorld();
     ~NavWorld() override;
@@ -42,13 +46,21 @@ public:
     dtCrowd& crowd() { return *crowd_; }
 
 private:
+    friend class NavAgent;
     void Clear();
+    // A crowd of `capacity` agents on the current mesh, or null (with an error line) when it cannot be made.
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> MakeCrowd(int capacity) const;
+    // Adds an agent to the crowd, making room when it is full; the crowd's index, or -1 at kMaxAgents.
+    int JoinCrowd(const float* position, const dtCrowdAgentParams& params);
+    // Moves every agent into a crowd twice the size (each joins afresh where it stands, for its destination).
+    bool GrowCrowd();
 
     NavMeshPtr mesh_;
     const NavMeshSurface* surface_ = nullptr;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     std::vector<NavAgent*> agents_;
+    int capacity_ = kFirstCapacity;
 };
 
 }  // namespace gy

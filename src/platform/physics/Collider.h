@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/core/Quat.h"
@@ -57,9 +58,17 @@ private:
     Rigidbody* rigidbody_ = nullptr;
     // What the fixture was built from, to see when it must be rebuilt.
     ColliderFootprint builtFootprint_;
-    // The static body's pose as last written, to see when code moved the object.
+    // The static body's pose as last written, to see when code moved the object, and the transform's change
+    // stamps when the pose and the footprint were last compared, so unmoved colliders cost no world pose.
     Vec3 syncedPosition_;
     Quat syncedRotation_;
+    std::uint64_t syncedPoseStamp_ = 0;
+    std::uint64_t builtScaleStamp_ = 0;
+    // Its body's pose when its trigger pairs were last searched, and that step; a fixture that is new or
+    // rebuilt is searched in the next step whatever its pose.
+    float searchedX_ = 0.0f, searchedY_ = 0.0f, searchedAngleSin_ = 0.0f, searchedAngleCos_ = 0.0f;
+    std::uint64_t searchedStep_ = 0;
+    bool searchStale_ = true;
     std::size_t worldIndex_ = 0;
 };
 

@@ -18,30 +18,34 @@ constexpr int kPositionIterations = 3;
 
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
-// Finds the trigger pairs of one collider that has a rigid body: a trigger pair needs a body on at least one
-// side, so asking from the bodied colliders alone finds every pair, and they are far fewer than the triggers
-// (pads and zones stand still). Two colliders of one body never trigger each other. A pair of two bodied
-// colliders is found from both sides; the tracker keeps it once.
+// Finds the trigger pairs of one collider that moved: a pair can only begin or end when one of its sides
+// moved, so the colliders that stood still keep their pairs of the last step unsearched. A trigger pair needs a
+// body on at least one side (two static colliders never pair). Two colliders of one body never trigger each
+// other. A pair of two moving colliders is found from both sides; the tracker keeps it once.
 class TriggerQuery final : public b2QueryCallback {
 public:
-    TriggerQuery(Collider& bodied, b2Fixture& fixture, TriggerTracker& tracker)
-        : bodied_(bodied), fixture_(fixture), tracker_(tracker) {}
+    TriggerQuery(Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
+        : moved_(moved), fixture_(fixture), tracker_(tracker) {}
 
     bool ReportFixture(b2Fixture* candidate) override {
         Collider& other = *ColliderOf(candidate);
-        if (&other == &bodied_ || other.attachedRigidbody() == bodied_.attachedRigidbody()) return true;
+        // Static colliders have no body: two of them never pair.
+        if (&other == &moved_ || other.attachedRigidbody() == moved_.attachedRigidbody()) return true;
         const bool otherIsTrigger = other.isTrigger();
-        if (!otherIsTrigger && !bodied_.isTrigger()) return true;
+        if (!otherIsTrigger && !moved_.isTrigger()) return true;
         if (b2TestOverlap(fixture_.GetShape(), 0, candidate->GetShape(), 0, fixture_.GetBody()->GetTransform(),
                           candidate->GetBody()->GetTransform())) {
-            if (otherIsTrigger) tracker_.Found(other, bodied_);
-            if (bodied_.isTrigger()) tracker_.Found(bodied_, other);
+            // Told as from the side with the body, whichever side searched.
+            Collider& bodied = moved_.attachedRigidbody() ? moved_ : other;
+            Collider& partner = &bodied == &moved_ ? other : moved_;
+            if (partner.isTrigger()) tracker_.Found(partner, bodied);
+            if (bodied.isTrigger()) tracker_.Found(bodied, partner);
         }
         return true;
     }
 
 private:
-    Collider& bodied_;
+    Collider& moved_;
     b2Fixture& fixture_;
     TriggerTracker& tracker_;
 };
@@ -176,6 +180,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (collider.isTrigger_) def.filter.maskBits = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.fixture_ = body->CreateFixture(&def);
+    collider.searchStale_ = true;
     collider.rigidbody_ = carrier;
     collider.builtFootprint_ = footprint;
 }
@@ -193,23 +198,24 @@ void PhysicsWorld::Detach(Collider& collider) {
 }
 
 void PhysicsWorld::FixedStep(float dt) {
-    PushRescaledShapes();
-    PushMovedTransforms();
+    PushChangedColliders();
+    PushMovedBodies();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     ReadBackBodies();
     FindTriggerOverlaps();
 }
 
-void PhysicsWorld::PushRescaledShapes() {
+void PhysicsWorld::PushChangedColliders() {
     for (Collider* collider : colliders_) {
-        if (collider->footprint(collider->transform().lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
-    }
-}
-
-void PhysicsWorld::PushMovedTransforms() {
-    for (Collider* collider : colliders_) {
-        if (!collider->ownBody_) continue;
         const Transform& transform = collider->transform();
+        const Transform::ChangeStamps stamps = transform.changeStamps();
+        // Tweens change scales without telling anyone.
+        if (stamps.scale != collider->builtScaleStamp_) {
+            collider->builtScaleStamp_ = stamps.scale;
+            if (collider->footprint(transform.lossyScale()) != collider->builtFootprint_) Rebuild(*collider);
+        }
+        if (!collider->ownBody_ || stamps.pose == collider->syncedPoseStamp_) continue;
+        collider->syncedPoseStamp_ = stamps.pose;
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
@@ -217,8 +223,14 @@ void PhysicsWorld::PushMovedTransforms() {
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
     }
+}
+
+void PhysicsWorld::PushMovedBodies() {
     for (Rigidbody* body : bodies_) {
         const Transform& transform = body->transform();
+        const std::uint64_t stamp = transform.poseStamp();
+        if (stamp == body->syncedPoseStamp_) continue;
+        body->syncedPoseStamp_ = stamp;
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
@@ -237,16 +249,36 @@ void PhysicsWorld::ReadBackBodies() {
         transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
         // Read back, so that rounding through a parent's transform is not taken for a move by code.
         body->syncedPosition_ = transform.position();
+        body->syncedPoseStamp_ = transform.poseStamp();
     }
 }
 
+bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
+    const b2Transform& pose = collider.fixture_->GetBody()->GetTransform();
+    if (!collider.searchStale_ && pose.p.x == collider.searchedX_ && pose.p.y == collider.searchedY_ &&
+        pose.q.s == collider.searchedAngleSin_ && pose.q.c == collider.searchedAngleCos_) {
+        return false;
+    }
+    collider.searchStale_ = false;
+    collider.searchedX_ = pose.p.x;
+    collider.searchedY_ = pose.p.y;
+    collider.searchedAngleSin_ = pose.q.s;
+    collider.searchedAngleCos_ = pose.q.c;
+    collider.searchedStep_ = step_;
+    return true;
+}
+
 void PhysicsWorld::FindTriggerOverlaps() {
+    ++step_;
     triggers_.BeginStep();
     for (Collider* collider : colliders_) {
-        if (!collider->attachedRigidbody()) continue;
+        if (!MovedSinceSearched(*collider)) continue;
         TriggerQuery query(*collider, *collider->fixture_, triggers_);
         world_->QueryAABB(&query, collider->fixture_->GetAABB(0));
     }
+    triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
+        return a.searchedStep_ != step_ && b.searchedStep_ != step_;
+    });
     triggers_.EndStep();
 }
 

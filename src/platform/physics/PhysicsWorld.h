@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,16 +52,19 @@ private:
     void Detach(Collider& collider);
     // Moves every collider that is `root`'s or below it onto whichever body now carries it.
     void Reattach(const Transform& root);
-    // Tweens change scales without telling anyone.
-    void PushRescaledShapes();
-    void PushMovedTransforms();
+    // Rebuilds the shapes whose scale changed and moves the static ones whose transform moved.
+    void PushChangedColliders();
+    void PushMovedBodies();
     void ReadBackBodies();
     void FindTriggerOverlaps();
+    // Marks the collider searched now when its fixture moved or was rebuilt since its last search.
+    bool MovedSinceSearched(Collider& collider) const;
 
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     TriggerTracker triggers_;
+    std::uint64_t step_ = 0;
 };
 
 }  // namespace gy

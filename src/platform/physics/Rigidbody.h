@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
@@ -36,6 +37,7 @@ private:
     // The transform's pose as the world last wrote or read it, to see when code moved the object.
     Vec3 syncedPosition_;
     Quat syncedRotation_;
+    std::uint64_t syncedPoseStamp_ = 0;  // the transform's pose stamp as of that write or read
     std::size_t worldIndex_ = 0;
 };
 

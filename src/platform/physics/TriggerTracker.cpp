@@ -27,7 +27,12 @@ bool TriggerTracker::IsTouching(std::uint64_t key) const {
 }
 
 void TriggerTracker::EndStep() {
-    std::sort(found_.begin(), found_.end(), kByKey);
+    // A pair of two triggers is found as (a, b) and as (b, a), maybe by more than one search: the one kept,
+    // which decides whose callbacks run first, must not depend on the order of the searches.
+    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) {
+        if (x.key != y.key) return x.key < y.key;
+        return x.a->GetInstanceID() < y.a->GetInstanceID();
+    });
     found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                  found_.end());
 
@@ -68,12 +73,19 @@ void TriggerTracker::Dispatch(const Event& event) {
 void TriggerTracker::EndContactsOf(const Collider& collider) {
     auto involves = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
     if (std::none_of(touching_.begin(), touching_.end(), involves)) return;
-    std::vector<Event> ended;
+    // A callback may end the contacts of another collider meanwhile: its events go after these and are
+    // gone again before the loop here goes on, so the one buffer serves every depth.
+    const std::size_t first = ending_.size();
     for (const Pair& p : touching_) {
-        if (involves(p)) ended.push_back({p.key, p.a, p.b, false});
+        if (involves(p)) ending_.push_back({p.key, p.a, p.b, false});
     }
+    const std::size_t last = ending_.size();
     std::erase_if(touching_, involves);
-    for (const Event& event : ended) Dispatch(event);
+    for (std::size_t i = first; i < last; ++i) {
+        const Event event = ending_[i];  // a copy: a nested call may grow the buffer
+        Dispatch(event);
+    }
+    ending_.resize(first);
 }
 
 void TriggerTracker::Deliver(Collider& receiver, Collider& other, bool enter) {

@@ -16,6 +16,14 @@ class TriggerTracker {
 public:
     void BeginStep() { found_.clear(); }
     void Found(Collider& a, Collider& b);
+    // Reports again the pairs of the last step for which `unchanged(a, b)` holds: both sides stood still, so
+    // nobody searched for them this step.
+    template <typename Unchanged>
+    void KeepPairs(const Unchanged& unchanged) {
+        for (const Pair& pair : touching_) {
+            if (unchanged(*pair.a, *pair.b)) found_.push_back(pair);
+        }
+    }
     void EndStep();
     // Ends every contact of this collider now, with exit callbacks to both sides.
     void EndContactsOf(const Collider& collider);
@@ -41,6 +49,7 @@ private:
     std::vector<Pair> touching_;  // sorted by key
     std::vector<Pair> found_;
     std::vector<Event> events_;
+    std::vector<Event> ending_;  // EndContactsOf's, kept so that ending contacts allocates nothing
 };
 
 }  // namespace gy

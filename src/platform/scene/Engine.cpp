@@ -84,6 +84,19 @@ void Engine::Register(Component* component) {
     components_.push_back(component);
 }
 
+void Engine::Reissue(GameObject& root) {
+    if (root.activeInHierarchy()) {
+        Log::Error("Engine: \"{}\" is still active and keeps its identity", root.name());
+        return;
+    }
+    static_cast<Object&>(root).Reissue();
+    for (const auto& component : root.components_) {
+        static_cast<Object&>(*component).Reissue();
+        component->sequence_ = nextSequence_++;
+    }
+    for (Transform* child : root.transform().children()) Reissue(child->gameObject());
+}
+
 void Engine::Wake(Component& c) {
     if (c.deferredWake_ || c.destroyPending_) return;
     if (!c.awoken_) {

@@ -85,6 +85,11 @@ public:
     void EndBuildBatch();
     bool inBuildBatch() const { return batchDepth_ > 0; }
 
+    // Gives an inactive tree new identities, as if it had just been made: new instance ids, the newest
+    // places in the update order, and Refs taken before read empty. For handing out a used tree again
+    // instead of building a new one.
+    void Reissue(GameObject& root);
+
     Signal<> frameEnded;
     int targetFrameRate = -1;
 

@@ -11,4 +11,9 @@ Object::Object() : instanceId_(--nextInstanceId), token_(std::make_shared<LifeTo
 
 Object::~Object() { token_->alive = false; }
 
+void Object::Reissue() {
+    instanceId_ = --nextInstanceId;
+    ++token_->generation;
+}
+
 }  // namespace gy

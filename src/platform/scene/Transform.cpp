@@ -57,7 +57,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = parent_ ? Quat::Inverse(parent_->rotation()) * worldRotation : worldRotation;
         localScale_ = parent_ ? DivideSafe(worldScale, parent_->lossyScale()) : worldScale;
     }
-    ++version_;
+    Rescaled();
     go.RefreshActiveInHierarchy();
     OnPlacementChanged();
 }
@@ -117,6 +117,15 @@ void Transform::SetSiblingIndex(int index) {
         scene.AddRoot(&gameObject(), std::max(0, index));
     }
     OnPlacementChanged();
+}
+
+Transform::ChangeStamps Transform::changeStamps() const {
+    ChangeStamps newest{movedAt_, rescaledAt_};
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        newest.pose = std::max(newest.pose, t->movedAt_);
+        newest.scale = std::max(newest.scale, t->rescaledAt_);
+    }
+    return newest;
 }
 
 Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }

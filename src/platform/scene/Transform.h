@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -40,11 +41,20 @@ public:
     void DetachChildren();
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; ++version_; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q; ++version_; }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; ++version_; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Rescaled();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
@@ -76,8 +86,16 @@ public:
     Mat4 localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
-    // Bumped by every local change of this transform (not its parents); lets systems skip unchanged ones.
-    unsigned version() const { return version_; }
+    // Change stamps: serials from one counter that every transform draws from on each local change. The world
+    // pose (or the world scale) of a transform can have changed since a stamp was read only if the stamp read
+    // now differs, so a system that follows many transforms compares one number instead of a world pose.
+    // The pose stamp also moves with every change of scale or parent.
+    struct ChangeStamps {
+        std::uint64_t pose = 0;
+        std::uint64_t scale = 0;
+    };
+    ChangeStamps changeStamps() const;
+    std::uint64_t poseStamp() const { return changeStamps().pose; }
     // An identity a derived kind stamps on itself, so code that needs the kind checks it without RTTI.
     const void* kind() const { return kind_; }
 
@@ -93,12 +111,18 @@ private:
     // kind whose state depends on those (the UI's layout).
     virtual void OnPlacementChanged() {}
 
+    void Moved() { movedAt_ = ++changeSerial_; }
+    void Rescaled() { movedAt_ = rescaledAt_ = ++changeSerial_; }
+
+    static inline std::uint64_t changeSerial_ = 0;
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
-    unsigned version_ = 0;
+    std::uint64_t movedAt_ = 0;
+    std::uint64_t rescaledAt_ = 0;
 };
 
 }  // namespace gy

@@ -22,7 +22,8 @@ Canvas* Canvas::Nearest(const Transform& transform) {
 RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
 const Canvas& Canvas::rootCanvas() const {
-    const unsigned epoch = Engine::Current().System<UISystem>().hierarchyEpoch();
+    const unsigned epoch =
+        enrolledWith_ ? enrolledWith_->hierarchyEpoch() : Engine::Current().System<UISystem>().hierarchyEpoch();
     if (root_ && rootEpoch_ == epoch) return *root_;
     const Canvas* root = this;
     for (const RectTransform* t = RectTransform::Of(transform().parent()); t; t = RectTransform::Of(t->parent())) {
@@ -63,11 +64,20 @@ Mat4 Canvas::WorldToClip() const {
 Mat4 Canvas::CanvasToClip() const { return WorldToClip() * transform().localToWorldMatrix(); }
 
 bool Canvas::ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2& local) const {
+    Vec3 nearPoint, farPoint;
+    ScreenLineToLocal(target, screenPoint, nearPoint, farPoint);
+    return LineToPlane(nearPoint, farPoint, local);
+}
+
+void Canvas::ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const {
     const Vec2 ndc{screenPoint.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
                    screenPoint.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f};
     const Mat4 clipToLocal = (WorldToClip() * target.localToWorldMatrix()).Inverse();
-    const Vec3 nearPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, -1.0f});
-    const Vec3 farPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, 1.0f});
+    nearPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, -1.0f});
+    farPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, 1.0f});
+}
+
+bool Canvas::LineToPlane(Vec3 nearPoint, Vec3 farPoint, Vec2& local) {
     const float dz = farPoint.z - nearPoint.z;
     if (std::fabs(dz) < 1e-9f) return false;
     const float t = -nearPoint.z / dz;

@@ -12,6 +12,7 @@ namespace gy {
 class Camera;
 class RectTransform;
 class Transform;
+class UISystem;
 
 // The root of a UI tree; its object must be made with GameObject::CreateWith<RectTransform>.
 // A screen-space canvas covers the screen and scales its units from the reference resolution, matching
@@ -49,6 +50,11 @@ public:
     // Where a screen point (pixels, origin bottom-left) falls on the plane of `target`, in its local space;
     // false when the line of sight misses that plane.
     bool ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2& local) const;
+    // The line of sight through a screen point, as two points in `target`'s local space; take them on
+    // through a transform below it with LineToPlane to hit-test many objects for the price of one chain.
+    void ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const;
+    // Where the line through two points crosses the local z = 0 plane; false when it runs along it.
+    static bool LineToPlane(Vec3 nearPoint, Vec3 farPoint, Vec2& local);
     // Maps the canvas's own units to clip space.
     Mat4 CanvasToClip() const;
 
@@ -70,6 +76,9 @@ private:
     std::int64_t sortedKey_ = 0;  // SortKey() as of the last sort
     mutable const Canvas* root_ = nullptr;
     mutable unsigned rootEpoch_ = 0;
+    // The UI system while enrolled: the root is asked for by every sort check and layout pass, so its
+    // hierarchy epoch is read from here rather than looked up through the engine each time.
+    const UISystem* enrolledWith_ = nullptr;
 };
 
 }  // namespace gy

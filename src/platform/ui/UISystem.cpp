@@ -33,12 +33,14 @@ UISystem::UISystem() { Engine::Current().System<InputSystem>(); }
 
 void UISystem::Register(Canvas& canvas) {
     canvas.registration_ = nextRegistration_++;
+    canvas.enrolledWith_ = this;
     canvases_.push_back(&canvas);
     orderStale_ = true;
     ++hierarchyEpoch_;
 }
 
 void UISystem::Unregister(Canvas& canvas) {
+    canvas.enrolledWith_ = nullptr;
     std::erase(canvases_, &canvas);
     std::erase(ordered_, &canvas);
     ++hierarchyEpoch_;
@@ -131,14 +133,18 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) {
     const std::vector<Canvas*>& ordered = canvases();
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         Canvas& canvas = **it;
+        // The line of sight in the canvas's space once; each graphic takes it on through the walk's matrix.
+        Vec3 nearPoint, farPoint;
+        canvas.ScreenLineToLocal(canvas.transform(), screenPoint, nearPoint, farPoint);
         Vec2 canvasPoint;
-        if (!canvas.ScreenPointToLocal(canvas.transform(), screenPoint, canvasPoint)) continue;
+        if (!Canvas::LineToPlane(nearPoint, farPoint, canvasPoint)) continue;
         GameObject* topmost = nullptr;
         WalkCanvas(canvas, [&](Graphic& graphic, const CanvasWalkState& state) {
             if (!graphic.raycastTarget || !state.blocksRaycasts) return;
             if (state.clipped && !state.clip.Contains(canvasPoint)) return;
+            const Mat4 canvasToLocal = state.localToCanvas.Inverse();
             Vec2 local;
-            if (canvas.ScreenPointToLocal(graphic.transform(), screenPoint, local) &&
+            if (Canvas::LineToPlane(canvasToLocal.MultiplyPoint(nearPoint), canvasToLocal.MultiplyPoint(farPoint), local) &&
                 graphic.rectTransform().rect().Contains(local)) {
                 topmost = &graphic.gameObject();  // later in drawing order means on top
             }

@@ -46,6 +46,33 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TriggerPassTest,
                                            PassCase{"DynamicTrigger", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only what moved is searched for trigger pairs: a body at rest keeps its pairs from step to step, and a
+// zone that code moves, or grows, through its parent is searched from the zone's side.
+TEST_F(PhysicsTest, ZonesMovedOrScaledThroughTheirParentReachBodiesAtRest) {
+    GameObject* rig = GameObject::Create("Rig");
+    BoxCollider* zoneBox = Box("Zone", {-3, 0, 0}, {1, 1, 1}, true);
+    zoneBox->transform().SetParent(&rig->transform());
+    TriggerLog* zone = Listen(zoneBox);
+    Rigidbody* resting = Body(Box("Resting", {0, 0, 0}, {0.5f, 1, 0.5f}));
+    Body(Box("Idle", {0, 0, 3}, {0.5f, 1, 0.5f}), true);
+    TriggerLog* restingLog = Listen(resting->GetComponent<BoxCollider>());
+    Frames(5);
+    EXPECT_TRUE(zone->heard.empty());
+
+    rig->transform().SetPosition({3, 0, 0});  // the zone now sits on the resting body
+    Frames(30);
+    EXPECT_EQ(zone->heard, Heard{"enter Resting"}) << "entered once, and kept while neither moves";
+    EXPECT_EQ(restingLog->heard, Heard{"enter Zone"});
+
+    rig->transform().SetLocalScale({1, 1, 8});  // stretched along z over the idle body too
+    Frames(2);
+    EXPECT_EQ(zone->heard, (Heard{"enter Resting", "enter Idle"}));
+
+    rig->transform().SetPosition({9, 0, 0});
+    Frames(2);
+    EXPECT_EQ(Sorted(zone->heard), Sorted({"enter Idle", "enter Resting", "exit Idle", "exit Resting"}));
+}
+
 TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
     BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
