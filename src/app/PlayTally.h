@@ -43,6 +43,10 @@ public:
         std::optional<double> firstSaleSeconds;  // game time; empty until the first sale
         int boxesDeliveredByWorkers = 0;         // boxes a forklift put into a drop zone
         std::map<std::string, WorkerTrips> workerTrips;  // by the factory's registry id
+        int runsPlayed = 0;     // runs that reached their end
+        int carsCollected = 0;  // cars that joined the line during runs: picked up or added by gates
+        int carsDropped = 0;    // cars a drop gate took out of the line, each turning into a box
+        int boxesFromRuns = 0;  // boxes the bands brought into the runner container
     };
     // Where the counts go; the run owns it, so it outlives scene changes.
     Figures* figures = nullptr;

@@ -1,32 +1,31 @@
 #pragma once
 
-#include <array>
+#include <string_view>
 #include <vector>
 
-#include "carrying/CargoType.h"
 #include "platform/scene/Component.h"
-#include "progression/areas/TriggerSubscription.h"
 
 namespace gy {
 
 class FactoryArea;
 class RunnerContainer;
 
-// Puts the boxes a visit to the factory starts with into the runner container once the scene is awake:
-// `amount` of the colour of every open area, and as many again of an area's colour when it unlocks. Stored
-// boxes are not saved, so every visit starts with this stock.
+// The boxes a brand-new game starts with, waiting in the runner container so the very first visit can make
+// and sell a car before the player has played a run. They are given once per save, never again: boxes come
+// from runs (and, once hired, from the workers), so restarting the game earns nothing. Stored boxes are not
+// saved, so whatever a player leaves in the container at quitting is gone with the visit.
 class FactoryStock : public Component {
 public:
+    // Enough for the first sales of the first area's line; a run brings more than this.
+    static constexpr int kStarterBoxes = 10;
+    // Saved once the starter boxes have been given; its presence is what makes a save no longer fresh.
+    static constexpr std::string_view kStarterGivenKey = "StarterStockGiven";
+
     RunnerContainer* container = nullptr;
-    std::vector<FactoryArea*> areas;
-    int amount = 40;
+    std::vector<FactoryArea*> areas;  // in level order; the boxes take the colour of the first open one
+    int amount = kStarterBoxes;
 
     void Start() override;
-
-private:
-    void Store(CargoType type);
-
-    std::array<TriggerSubscription<>, kCargoTypeCount> unlocks_;
 };
 
 }  // namespace gy

@@ -8,6 +8,7 @@
 #include "carrying/Player.h"
 #include "carrying/ResourceItem.h"
 #include "content/FactoryArea.h"
+#include "content/FactoryStock.h"
 #include "platform/physics/Collider.h"
 #include "production/ProcessMachine.h"
 #include "content/Game.h"
@@ -254,15 +255,21 @@ TEST_F(FactorySceneTest, NoTwoFloorLabelsOverlap) {
     }
 }
 
-TEST_F(FactorySceneTest, TheContainerStocksTheColoursOfOpenAreasAndMoreWhenOneUnlocks) {
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 0, 0, 0, 0}));
+TEST_F(FactorySceneTest, AFreshSaveGetsItsStarterBoxesOnceAndAnUnlockBringsNone) {
+    const int starter = FactoryStock::kStarterBoxes;
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0}));
     UnlockableTrigger* pad = Areas()[1]->PendingTrigger();
     ASSERT_NE(pad, nullptr);
     pad->UpdateUnlockableStatus(1.01f);
     Frames(1);
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 40, 0, 0, 0}));
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0})) << "boxes of a new colour come from runs";
     EXPECT_TRUE(Areas()[1]->IsOpen());
     EXPECT_EQ(Areas()[2]->PendingTrigger()->levelId, 2) << "the next pad waits for its payments";
+
+    // A restart (the scene opened again on the same save) finds the container empty.
+    engine().sceneManager().LoadScene("GameScene1");
+    Frames(2);
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(FactorySceneTest, ALockedLinesMachinesSenseNothingUntilTheirAreaOpens) {
@@ -294,11 +301,12 @@ TEST_F(FactorySceneTest, NoCameraLooksUpAtTheSky) {
     }
 }
 
-TEST_F(FactoryWithSecondAreaOpenTest, ASavedUnlockOpensTheAreaWithItsBoxesAndNoPad) {
+TEST_F(FactoryWithSecondAreaOpenTest, ASavedUnlockOpensTheAreaWithNoPad) {
     const std::vector<FactoryArea*> areas = Areas();
     EXPECT_TRUE(areas[1]->IsOpen());
     EXPECT_FALSE(areas[2]->IsOpen());
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 40, 0, 0, 0}));
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{FactoryStock::kStarterBoxes, 0, 0, 0, 0}))
+        << "an older save without the starter mark still gets the starter once, and only of BLUE";
     // The vehicle drives into the open area but stops at the front of the locked one.
     StartLevel();
     for (const auto& [area, open] : {std::pair{areas[1], true}, std::pair{areas[2], false}}) {
