@@ -140,6 +140,14 @@ Autopilot::Load Autopilot::CountLoad() const {
     return load;
 }
 
+const PlayerInsideTrigger* Autopilot::BoxPad() const {
+    if (!container_) return nullptr;
+    // Each band fills its own side; the left one first, as the starter boxes wait there.
+    if (!container_->leftItems.empty() && container_->leftPlayerTrigger) return container_->leftPlayerTrigger;
+    if (!container_->rightItems.empty() && container_->rightPlayerTrigger) return container_->rightPlayerTrigger;
+    return nullptr;
+}
+
 bool Autopilot::Blocked(Errand errand, Vec3 at) const {
     return errand == blocked_ && Time::time() < blockedUntil_ &&
            Vec3::Distance(Flat(at), Flat(blockedAt_)) < kSameZone;
@@ -192,8 +200,9 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     const bool full = stack_->IsCapacityFulled();
     const Vec3 here = player_->transform().position();
     Transform* parkedCar = full ? nullptr : NearestParkedCar(here);
-    const bool containerHasBoxes = container_ && !container_->leftItems.empty();
-    const Vec3 boxPad = containerHasBoxes ? container_->leftPlayerTrigger->transform().position() : here;
+    const PlayerInsideTrigger* boxSide = BoxPad();
+    const bool containerHasBoxes = boxSide != nullptr;
+    const Vec3 boxPad = containerHasBoxes ? boxSide->transform().position() : here;
     const Goal takeBoxes{Errand::TakeBoxes, boxPad, true};
 
     if (errand_ == Errand::Upgrade && Time::time() < shoppingUntil_) {

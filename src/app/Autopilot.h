@@ -14,6 +14,7 @@ namespace gy {
 
 class FactoryArea;
 class Player;
+class PlayerInsideTrigger;
 class ResourceContainer;
 class RunnerContainer;
 class Transform;
@@ -51,6 +52,8 @@ private:
     Goal ChooseGoal();
     Load CountLoad() const;
     bool Blocked(Errand errand, Vec3 at) const;
+    // The pad of a container side with boxes waiting; null when both are empty.
+    const PlayerInsideTrigger* BoxPad() const;
     UnlockableTrigger* NextUnlock() const;
     // What upgrade to go for, thought over again when the purse changes and once a second.
     const AutopilotUpgrades::Choice& ThinkOfUpgrades(const UnlockableTrigger* nextUnlock);
