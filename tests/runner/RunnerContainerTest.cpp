@@ -76,11 +76,14 @@ TEST_F(RunnerContainerTest, StoringLaysBoxesOnTheGridInOrder) {
     EXPECT_TRUE(stored[0]->transform().IsChildOf(container_->transform()));
 }
 
-TEST_F(RunnerContainerTest, BothBandsEndInTheLeftContainer) {
+TEST_F(RunnerContainerTest, EachBandEndsInItsOwnSidesContainer) {
     ResourceItem* fromRightBand = NewItem(CargoType::YELLOW);
+    ResourceItem* fromLeftBand = NewItem(CargoType::RED);
     container_->AddItemToRightContainer(fromRightBand);
-    EXPECT_TRUE(container_->rightItems.empty());
-    EXPECT_EQ(container_->leftItems, std::vector<ResourceItem*>{fromRightBand});
+    container_->AddItemToLeftContainer(fromLeftBand);
+    EXPECT_EQ(container_->rightItems, std::vector<ResourceItem*>{fromRightBand});
+    EXPECT_EQ(container_->leftItems, std::vector<ResourceItem*>{fromLeftBand});
+    EXPECT_EQ(container_->rightDropZone->count, 1);
     EXPECT_EQ(container_->leftDropZone->count, 1);
 }
 

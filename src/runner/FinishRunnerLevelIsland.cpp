@@ -1,0 +1,7 @@
+#include "runner/FinishRunnerLevelIsland.h"
+
+namespace gy {
+
+void FinishRunnerLevelIsland::Setup(RunnerLevelGenerator& generator) { RunnerLevelIsland::Setup(generator); }
+
+}  // namespace gy
