@@ -23,7 +23,8 @@ void AdderGate::GoThroughTheGate(CollectableCar* /*car*/) {
     if (gateParticle) gateParticle->Play();
     FlyPriceText();
     TweenMoveY(transform(), kSinkY, kSinkDuration).SetEase(Ease::InOutBack);
-    if (CollectableCarStackManager* stack = CollectableCarStackManager::Instance()) stack->AddCarAsync(amount);
+    if (CollectableCarStackManager* stack = CollectableCarStackManager::Instance())
+        stack->AddCarAsync(amount);
 }
 
 void AdderGate::FlyPriceText() {
@@ -32,9 +33,9 @@ void AdderGate::FlyPriceText() {
     flyer->SetParent(nullptr, true);
     flyer->gameObject().SetActive(true);
     GameObject* flying = &flyer->gameObject();
-    TweenMoveY(*flyer, flyer->position().y + kFlyHeight, kFlyDuration).SetEase(Ease::Linear).OnComplete([flying] {
-        Destroy(flying);
-    });
+    TweenMoveY(*flyer, flyer->position().y + kFlyHeight, kFlyDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete([flying] { Destroy(flying); });
 }
 
 }  // namespace gy

@@ -1,7 +1,7 @@
 #include "runner/CarDropGate.h"
 
+#include "platform/scene/GameObject.h"
 #include "runner/CarDropGateAnimator.h"
-#include "platform/scene/Transform.h"
 #include "runner/CollectableCar.h"
 
 namespace gy {

@@ -48,12 +48,16 @@ void CollectableCar::Pop() {
 }
 
 void CollectableCar::SetCollectedByRecycleZone(CarDropZone* dropZone, DropGateSide side, Vec3 point) {
+    // Only from the line: a car already on its way has a stale index that names another car now.
+    if (!_beingCarried) return;
     if (CollectableCarStackManager* stack = CollectableCarStackManager::Instance()) {
         stack->RecycleCarFromGivenIndexOfList(_stackIndex);
     }
     TweenScale(transform(), kRecycleScale, kRecycleDuration);
     Ref<CarDropZone> zone(dropZone);
-    TweenMove(transform(), point, kRecycleDuration).OnComplete([this, zone, side] { TurnIntoBox(zone.get(), side); });
+    TweenMove(transform(), point, kRecycleDuration).OnComplete([this, zone, side] {
+        TurnIntoBox(zone.get(), side);
+    });
 }
 
 void CollectableCar::TurnIntoBox(CarDropZone* dropZone, DropGateSide side) {
@@ -78,7 +82,9 @@ void CollectableCar::ResetCollectableCar() {
     _beingCarried = false;
 }
 
-void CollectableCar::OnDisable() { ResetCollectableCar(); }
+void CollectableCar::OnDisable() {
+    ResetCollectableCar();
+}
 
 void CollectableCar::ShowModel(int level) {
     for (std::size_t i = 0; i < carModels.size(); ++i) {

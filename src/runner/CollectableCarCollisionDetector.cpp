@@ -1,10 +1,11 @@
 #include "runner/CollectableCarCollisionDetector.h"
 
 #include "frame/HapticManager.h"
+#include "platform/scene/GameObject.h"
 #include "runner/BeneficialGate.h"
-#include "runner/ColliderBody.h"
 #include "runner/CollectableCar.h"
 #include "runner/CollectableCarStackManager.h"
+#include "runner/ColliderBody.h"
 #include "runner/RunnerTrack.h"
 
 namespace gy {
@@ -20,7 +21,8 @@ void CollectableCarCollisionDetector::OnTriggerEnter(Collider& other) {
     if (!car || !stack) return;
     GameObject& body = BodyOf(other);
     // Each test asks again whether this car is carried: the one before may have knocked it off.
-    if (auto* loose = body.GetComponent<CollectableCar>(); loose && !loose->BeingCarried() && car->BeingCarried()) {
+    if (auto* loose = body.GetComponent<CollectableCar>();
+        loose && !loose->BeingCarried() && car->BeingCarried()) {
         HapticManager::Haptic(HapticType::SoftImpact);
         stack->CollectCar(loose);
     }

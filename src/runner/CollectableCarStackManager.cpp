@@ -34,7 +34,9 @@ Vec3 CollectableCarStackManager::LastCarPos() const {
     return _stackList.empty() ? transform().position() : _stackList.back()->transform().position();
 }
 
-bool CollectableCarStackManager::IsAdding() const { return cor.IsRunning(); }
+bool CollectableCarStackManager::IsAdding() const {
+    return cor.IsRunning();
+}
 
 void CollectableCarStackManager::SetCarIndexes() {
     for (std::size_t i = 0; i < _stackList.size(); ++i) _stackList[i]->SetStackIndex(static_cast<int>(i));
@@ -138,7 +140,9 @@ void CollectableCarStackManager::Awake() {
     SetCarIndexes();
 }
 
-void CollectableCarStackManager::FixedUpdate() { Swing(Time::fixedDeltaTime()); }
+void CollectableCarStackManager::FixedUpdate() {
+    Swing(Time::fixedDeltaTime());
+}
 
 void CollectableCarStackManager::Swing(float dt) {
     if (_stackList.empty()) return;

@@ -12,7 +12,7 @@ class ResourceItem;
 class DropZoneResourceStack : public Component {
 public:
     static constexpr float kHopHeight = 0.3f;
-    static constexpr float kHopBack = 5.0f;    // the hop lands this far behind the box's start
+    static constexpr float kHopBack = 5.0f;  // the hop lands this far behind the box's start
     static constexpr float kJumpPower = 1.0f;
     static constexpr float kJumpDuration = 0.5f;
     static constexpr float kSlideLength = 5.0f;  // the slide ends this far ahead of the band

@@ -2,10 +2,16 @@
 
 namespace gy::RunnerTrack {
 
-int LastPlayedLevelNumber() { return 0; }
+int LastPlayedLevelNumber() {
+    return 0;
+}
 
-float PlayAreaPivotX() { return 0.0f; }
+float PlayAreaPivotX() {
+    return 0.0f;
+}
 
-bool HitObstacle(Collider& /*other*/) { return false; }
+bool HitObstacle(Collider& /*other*/) {
+    return false;
+}
 
 }  // namespace gy::RunnerTrack
