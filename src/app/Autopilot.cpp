@@ -22,6 +22,7 @@
 #include "production/DropZone.h"
 #include "progression/areas/UnlockableTrigger.h"
 #include "runner/RunnerContainer.h"
+#include "runner/RunnerLevelEnterGate.h"
 #include "sales/ParkingArea.h"
 #include "sales/SaleArea.h"
 #include "sales/WorldMoney.h"
@@ -50,6 +51,7 @@ constexpr int kUpgradeShareOfUnlock = 8;
 constexpr float kRethinkUpgrades = 1.0f;  // seconds
 constexpr float kStayAfterTap = 0.5f;
 constexpr float kPanelSettles = 0.5f;
+constexpr float kSeekGateEvery = 1.0f;  // seconds; levels are rebuilt and swapped with every run
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -108,6 +110,7 @@ void Autopilot::Start() {
 
 void Autopilot::OnDisable() {
     Release();
+    run_.Finish();
 }
 
 const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
@@ -220,6 +223,10 @@ Autopilot::Goal Autopilot::ChooseGoal() {
             return {Errand::Unlock, pad->transform().position(), true};
         }
     }
+    // On the way to a run nothing turns the bot back but a box in the stack.
+    if (errand_ == Errand::Run && stack_->BoxCount() == 0 && !containerHasBoxes) {
+        if (const RunnerLevelEnterGate* gate = RunGate()) return {Errand::Run, gate->transform().position(), false};
+    }
     // Errands that fill the stack go on until it is full or their source runs dry.
     if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes, boxPad))
         return takeBoxes;
@@ -252,6 +259,10 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     }
     if (parkedCar) return {Errand::PickCars, parkedCar->position(), false};
     if (canTakeBoxes) return takeBoxes;
+    // The lines run dry and nothing waits for them: boxes come from a run.
+    if (lineNeedsBoxes && stack_->BoxCount() == 0 && !containerHasBoxes) {
+        if (const RunnerLevelEnterGate* gate = RunGate()) return {Errand::Run, gate->transform().position(), false};
+    }
     // Nothing to do: wait where the next car will be.
     const ParkingArea* firstParking = areas_.empty() ? nullptr : areas_.front()->parking;
     return {Errand::Wait, firstParking ? firstParking->transform().position() : here, true};
@@ -285,8 +296,38 @@ void Autopilot::Shop(Vec3 station) {
     blockedUntil_ = Time::time() + kRetryAfter;
 }
 
+int Autopilot::HighestOpenColour() const {
+    int highest = -1;
+    for (const FactoryArea* area : areas_) {
+        if (area->IsOpen()) highest = std::max(highest, static_cast<int>(area->cargoType));
+    }
+    return highest;
+}
+
+const RunnerLevelEnterGate* Autopilot::RunGate() {
+    const RunnerLevelEnterGate* gate = runGate_.get();
+    const bool fresh = runGateSoughtAt_ >= 0.0f && Time::time() < runGateSoughtAt_ + kSeekGateEvery;
+    if (fresh && (!gate || gate->CanEnter())) return gate;
+    runGateSoughtAt_ = Time::time();
+    runGate_ = AutopilotRun::ChooseGate(HighestOpenColour(), player_->transform().position());
+    return runGate_.get();
+}
+
 void Autopilot::Update() {
     if (!player_ || !stack_) return;
+    if (player_->CurrentState() == PlayerState::Runner) {
+        // The joystick's finger makes way for the run's.
+        Release();
+        inRun_ = true;
+        run_.Play(*player_);
+        return;
+    }
+    if (inRun_) {
+        inRun_ = false;
+        run_.Finish();
+        runGate_.Reset();
+        runGateSoughtAt_ = -1.0f;
+    }
     Goal goal = ChooseGoal();
     if (goal.errand != errand_) {
         errand_ = goal.errand;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AutopilotRun.h"
 #include "app/AutopilotUpgrades.h"
 #include "carrying/CargoType.h"
 #include "platform/core/Signal.h"
@@ -17,6 +18,7 @@ class Player;
 class PlayerInsideTrigger;
 class ResourceContainer;
 class RunnerContainer;
+class RunnerLevelEnterGate;
 class Transform;
 class UnlockableTrigger;
 class WorldMoney;
@@ -24,7 +26,9 @@ class WorldMoney;
 // Plays the idle loop as a player would, through a finger on the joystick, in every open area of the
 // factory: take boxes from the runner container, unload each colour at its line, pick up parked cars,
 // deliver each to the showroom of its colour, drive over the money, and pay for the next area whenever the
-// purse holds one payment of its price.
+// purse holds one payment of its price. When the lines run low and neither the stack nor the container
+// holds a box, it drives into a runner gate and plays the run (AutopilotRun); the run's boxes wait in the
+// container when it comes back.
 class Autopilot : public Component {
 public:
     bool collectMoney = true;
@@ -35,7 +39,7 @@ public:
     void OnDisable() override;
 
 private:
-    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Upgrade, Wait };
+    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Upgrade, Run, Wait };
     struct Goal {
         Errand errand = Errand::Wait;
         Vec3 position;
@@ -70,6 +74,9 @@ private:
     void Press(Vec2 direction);
     void Release();
     const WorldMoney* NearestPile(Vec3 from) const;
+    // The runner gate to drive into for boxes the open lines can use; looked for again now and then.
+    const RunnerLevelEnterGate* RunGate();
+    int HighestOpenColour() const;
 
     Ref<Player> player_;
     ResourceContainer* stack_ = nullptr;
@@ -82,6 +89,10 @@ private:
     ScopedConnection<int, bool> moneyConnection_;
     const UnlockableTrigger* payingInto_ = nullptr;
     AutopilotUpgrades upgrades_;
+    AutopilotRun run_;
+    bool inRun_ = false;
+    Ref<RunnerLevelEnterGate> runGate_;
+    float runGateSoughtAt_ = -1.0f;
     AutopilotUpgrades::Choice upgradeChoice_;
     int upgradeMoney_ = -1;  // the purse the choice was made with
     float upgradeThoughtAt_ = -1.0f;
