@@ -1,6 +1,7 @@
 #include "runner/RunnerGameSwitcher.h"
 
 #include "platform/scene/GameObject.h"
+#include "runner/CollectableCarStackManager.h"
 #include "runner/PathLimiterXAxis.h"
 #include "runner/PlayerRunnerCollisionDetector.h"
 #include "runner/PlayerRunnerMovement.h"
@@ -17,7 +18,10 @@ PathLimiterXAxis* RunnerGameSwitcher::PathLimiter() {
     return _pathLimiterXAxis;
 }
 
-CollectableCarStackManager* RunnerGameSwitcher::StackManager() { return _collectableCarStackManager; }
+CollectableCarStackManager* RunnerGameSwitcher::StackManager() {
+    if (!_collectableCarStackManager) _collectableCarStackManager = GetComponent<CollectableCarStackManager>();
+    return _collectableCarStackManager;
+}
 
 PlayerRunnerCollisionDetector* RunnerGameSwitcher::RunnerCollisionDetector() {
     if (!_playerRunnerCollisionDetector) _playerRunnerCollisionDetector = GetComponent<PlayerRunnerCollisionDetector>();
@@ -31,6 +35,7 @@ void RunnerGameSwitcher::Close() { SetRunnerPartsOn(false); }
 void RunnerGameSwitcher::SetRunnerPartsOn(bool on) {
     if (PlayerRunnerMovement* movement = PlayerMovement()) movement->SetEnabled(on);
     if (PathLimiterXAxis* limiter = PathLimiter()) limiter->SetEnabled(on);
+    if (CollectableCarStackManager* stack = StackManager()) stack->SetEnabled(on);
     if (PlayerRunnerCollisionDetector* detector = RunnerCollisionDetector()) detector->isActive = on;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "runner/CarDropZone.h"
 #include "runner/FinishRunnerLevelIsland.h"
 #include "runner/MidRunnerLevelIsland.h"
 #include "runner/StartRunnerLevelIsland.h"
@@ -119,6 +120,7 @@ void RunnerLevelGenerator::ClearLevel() {
     for (RunnerLevelIsland* island : _generatedIslands) {
         if (island) Destroy(&island->gameObject());
     }
+    if (_currentCarDropZone) _currentCarDropZone->ClearResources();
     _generatedIslands.clear();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Quat.h"
 #include "platform/scene/GameObject.h"
+#include "runner/PlayerRunnerMovement.h"
+#include "runner/RunnerGameSwitcher.h"
 #include "runner/RunnerLevelEnterGate.h"
 #include "runner/RunnerLevelGenerator.h"
 #include "ui/CameraPriortyController.h"
@@ -65,6 +67,10 @@ bool RunnerLevelGeneratorManager::IsRunnerState() const {
     return player && player->CurrentState() == PlayerState::Runner;
 }
 
-void RunnerLevelGeneratorManager::StartRun() {}
+void RunnerLevelGeneratorManager::StartRun() {
+    Player* player = Player::Instance();
+    auto* switcher = player ? dynamic_cast<RunnerGameSwitcher*>(player->RunnerGame()) : nullptr;
+    if (PlayerRunnerMovement* movement = switcher ? switcher->PlayerMovement() : nullptr) movement->StartRun();
+}
 
 }  // namespace gy

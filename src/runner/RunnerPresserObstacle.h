@@ -7,8 +7,6 @@ namespace gy {
 // A press that keeps pressing: its collider stays on, so every new contact knocks cars off again.
 class RunnerPresserObstacle : public RunnerStationaryObstacle {
 public:
-    static constexpr float kPresserShakeIntensity = 2.25f;
-
     ParticleSystem* hitParticle2 = nullptr;
     ParticleSystem* hitParticle3 = nullptr;
 

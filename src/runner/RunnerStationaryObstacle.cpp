@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/TransformTweens.h"
+#include "runner/CollectableCarStackManager.h"
 #include "runner/RunnerLevelGeneratorManager.h"
 #include "ui/CameraShake.h"
 
@@ -36,7 +37,7 @@ void RunnerStationaryObstacle::HitPlayer() {
             GoToUnderground(1.0f);
             return;
         case ObstacleType::PRESSER:
-            ShakeCamera(2.25f);
+            ShakeCamera(kPresserShakeIntensity);
             return;
     }
 }
@@ -50,10 +51,18 @@ void RunnerStationaryObstacle::HitCollectableCar() {
             return;
         case ObstacleType::TRAP:
         case ObstacleType::TRAP2:
+            SpawnTrapParticle();
             return;
         case ObstacleType::SHREDDER:
             return;
     }
+}
+
+void RunnerStationaryObstacle::SpawnTrapParticle() {
+    const CollectableCarStackManager* stack = CollectableCarStackManager::Instance();
+    ParticlePooler* particles = ParticlePooler::Instance();
+    if (!stack || !particles) return;
+    particles->Spawn(kTrapParticle, stack->LastCarPos() + (Vec3::back() + Vec3::up()) * 0.75f);
 }
 
 void RunnerStationaryObstacle::GoToUnderground(float depth) {

@@ -13,6 +13,7 @@ class ParticleSystem;
 class RunnerStationaryObstacle : public Component {
 public:
     static constexpr float kShakeIntensity = 1.75f;
+    static constexpr float kPresserShakeIntensity = 2.25f;
     static constexpr float kShakeDuration = 0.75f;
     static constexpr float kSinkDuration = 4.0f;
     static constexpr const char* kTrapParticle = "MetalExplosion";
@@ -29,6 +30,9 @@ public:
 protected:
     static void ShakeCamera(float intensity);
     static void PlayParticle(ParticleSystem* particle);
+
+private:
+    static void SpawnTrapParticle();
 };
 
 }  // namespace gy

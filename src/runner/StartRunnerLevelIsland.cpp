@@ -1,16 +1,23 @@
 #include "runner/StartRunnerLevelIsland.h"
 
+#include <vector>
+
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "runner/RunnerLevelEnterGate.h"
 #include "runner/RunnerLevelGenerator.h"
 
 namespace gy {
 
 void StartRunnerLevelIsland::Setup(RunnerLevelGenerator& generator) {
     RunnerLevelIsland::Setup(generator);
+    // The island is made from a template, so its gate learns here which level it opens.
+    std::vector<RunnerLevelEnterGate*> gates;
+    gameObject().GetComponentsInChildren(gates, true);
+    for (RunnerLevelEnterGate* gate : gates) gate->runnerLevelGenerator = &generator;
     for (GameObject* sign : gateLevels) {
         if (sign) sign->SetActive(false);
     }

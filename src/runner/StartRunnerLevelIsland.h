@@ -12,8 +12,9 @@ class Collider;
 class GameObject;
 class ResourceContainer;
 
-// The island a run starts from: shows the level's sign and closes its garage door while the player carries
-// anything, so only an empty-handed player reaches the enter gate behind it.
+// The island a run starts from: shows the level's sign, tells its enter gate which level it opens, and
+// closes its garage door while the player carries anything, so only an empty-handed player reaches the gate.
+// The player must exist when the island is enabled.
 class StartRunnerLevelIsland : public RunnerLevelIsland {
 public:
     static constexpr float kDoorDuration = 0.5f;
