@@ -14,9 +14,7 @@
 namespace gy {
 
 namespace {
-bool HasRoom(const ResourceContainer* stack) {
-    return stack && !stack->IsCapacityFulled();
-}
+bool HasRoom(const ResourceContainer* stack) { return stack && !stack->IsCapacityFulled(); }
 
 // The grid gives the spot's facing as a direction; the box turns to look along it.
 void PlaceOnNextSpot(Transform& box, const RectangleDropZone& grid) {
@@ -25,13 +23,9 @@ void PlaceOnNextSpot(Transform& box, const RectangleDropZone& grid) {
 }
 }  // namespace
 
-void RunnerContainer::AddItemToLeftContainer(ResourceItem* item) {
-    Store(item, SideOf(1));
-}
+void RunnerContainer::AddItemToLeftContainer(ResourceItem* item) { Store(item, SideOf(1)); }
 
-void RunnerContainer::AddItemToRightContainer(ResourceItem* item) {
-    Store(item, SideOf(kRightSide));
-}
+void RunnerContainer::AddItemToRightContainer(ResourceItem* item) { Store(item, SideOf(kRightSide)); }
 
 void RunnerContainer::StoreNewBoxes(int id, CargoType type, int amount) {
     ObjectSpawner* spawner = ObjectSpawner::Instance();

@@ -125,6 +125,17 @@ TEST_F(CarStackTest, AKnockedOffCarJumpsAheadAndRejoinsAtTheEnd) {
         std::is_permutation(stack_->StackList().begin() + 2, stack_->StackList().end(), before.begin() + 2));
 }
 
+TEST_F(CarStackTest, KnockedOffCarsLandAroundThePlayedTracksCentreLine) {
+    PlayLevel(1, 30.0f);
+    CollectCars(6);
+    const std::vector<CollectableCar*> before = stack_->StackList();
+    stack_->RemoveAtFromLastIndexOfList(1);
+    Advance(0.4f);
+    for (std::size_t j = 1; j < before.size(); ++j) {
+        EXPECT_NEAR(before[j]->transform().position().x, 30.0f, 2.0f + 1e-3f) << "car " << j;
+    }
+}
+
 TEST_F(CarStackTest, APooledCarComesBackAsAFreshLevelZeroCar) {
     stack_->AddCar(1);
     CollectableCar* car = Entry(1);

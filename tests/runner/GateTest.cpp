@@ -6,6 +6,8 @@
 #include "runner/CarDropGateAnimator.h"
 #include "runner/MultiplierGate.h"
 #include "runner/RunnerScene.h"
+#include "runner/RunnerStationaryObstacle.h"
+#include "runner/UpgradeGate.h"
 
 namespace gy::test {
 namespace {
@@ -97,6 +99,62 @@ TEST_F(GateTest, ASecondAdderWithinTheAddingTimeDropsTheFirstAddersRemainingCars
     second->GoThroughTheGate(nullptr);
     Advance(1.0f);
     EXPECT_EQ(stack_->CarCount(), 5);
+}
+
+struct Upgrade {
+    int playedLevel;
+    int carLevel;
+    int after;
+};
+
+class UpgradeGateTest : public RunnerTest, public ::testing::WithParamInterface<Upgrade> {};
+
+TEST_P(UpgradeGateTest, RaisesOneLevelNeverPastThePlayedLevelNorRed) {
+    const Upgrade c = GetParam();
+    PlayLevel(c.playedLevel);
+    CollectCars(1);
+    Entry(1)->SetCarLevel(c.carLevel);
+    MakeGate<UpgradeGate>(0.0f)->GoThroughTheGate(Entry(1));
+    EXPECT_EQ(static_cast<int>(Entry(1)->cargoType), c.after);
+    EXPECT_TRUE(Entry(1)->carModels[static_cast<std::size_t>(c.after)]->gameObject().activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpgradeGateTest,
+                         ::testing::Values(Upgrade{2, 0, 1}, Upgrade{2, 1, 2}, Upgrade{2, 2, 2}, Upgrade{0, 0, 0},
+                                           Upgrade{4, 3, 4}, Upgrade{9, 4, 4}));
+
+TEST_F(GateTest, AnUpgradeGateRaisesEveryCarOfAPassingLineOnce) {
+    PlayLevel(3);
+    CollectCars(3);
+    auto* gate = MakeGate<UpgradeGate>(kStart.z + 5.0f);
+    gate->GoThroughTheGate(nullptr);
+    Drive(2.0f);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(Entry(i)->cargoType, CargoType::GREEN) << "car " << i;
+    EXPECT_EQ(Entry(0)->cargoType, CargoType::BLUE) << "the vehicle passes without effect";
+
+    gate->GoThroughTheGate(Entry(3));
+    EXPECT_EQ(Entry(3)->cargoType, CargoType::GREEN) << "the same car twice in a row counts once";
+    gate->GoThroughTheGate(Entry(1));
+    EXPECT_EQ(Entry(1)->cargoType, CargoType::ORANGE);
+}
+
+TEST_F(GateTest, AnObstacleHitByTheLineKnocksOffTheCarAndAllBehindItAndStopsTheAdding) {
+    PlayLevel(1, 0.0f);
+    CollectCars(2);
+    stack_->AddCarAsync(10);
+    engine().BeginBuildBatch();
+    GameObject* go = GameObject::Create("Shredder");
+    go->transform().SetPosition({0.0f, 0.0f, kStart.z + 0.5f});
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({8.0f, 1.0f, 0.5f});
+    box->SetTrigger(true);
+    go->AddComponent<RunnerStationaryObstacle>()->obstacleType = ObstacleType::SHREDDER;
+    engine().EndBuildBatch();
+    Drive(1.0f, 5.0f);
+    EXPECT_EQ(stack_->CarCount(), 0);
+    EXPECT_FALSE(stack_->IsAdding());
+    Advance(1.0f);
+    EXPECT_EQ(stack_->CarCount(), 0);
 }
 
 TEST_F(GateTest, ADropGateTurnsEachPassingCarIntoABoxOfItsColourOnItsSide) {

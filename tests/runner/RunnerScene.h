@@ -11,6 +11,8 @@
 #include "runner/CollectableCarCollisionDetector.h"
 #include "runner/CollectableCarStackManager.h"
 #include "runner/DropZoneResourceStack.h"
+#include "runner/RunnerLevelGenerator.h"
+#include "runner/RunnerLevelGeneratorManager.h"
 #include "runner/RunnerContainer.h"
 
 namespace gy::test {
@@ -147,6 +149,20 @@ protected:
         body->SetVelocity({0.0f, 0.0f, speed});
         Advance(seconds);
         body->SetVelocity({});
+    }
+
+    // Marks a level numbered `number` as the one being played, its track centred on world X `centreX`.
+    void PlayLevel(int number, float centreX = 0.0f) {
+        engine().BeginBuildBatch();
+        auto* manager = GameObject::Create("RunnerLevels")->AddComponent<RunnerLevelGeneratorManager>();
+        GameObject* pivot = GameObject::Create("PlayArea");
+        pivot->transform().SetPosition({centreX, 0.0f, 0.0f});
+        manager->runnerEndPivotPoint = &pivot->transform();
+        auto* level = GameObject::Create("Level")->AddComponent<RunnerLevelGenerator>();
+        level->SetEnabled(false);  // stands for the played level; it builds no islands here
+        level->SetLevelNumber(number);
+        manager->_lastPlayedLevel = level;
+        engine().EndBuildBatch();
     }
 
     std::string CountText() const { return stack_->carCountText->text; }
