@@ -9,12 +9,20 @@
 namespace gy {
 
 void FactoryStock::Start() {
-    if (!container || PlayerPrefs::HasKey(kStarterGivenKey)) return;
     const auto open = std::find_if(areas.begin(), areas.end(), [](const FactoryArea* area) { return area->IsOpen(); });
-    if (open == areas.end()) return;
-    // The left side is where the runner's bands deliver, so that is where the starter boxes wait too.
+    if (!container || open == areas.end() || PlayerPrefs::HasKey(kStarterGivenKey)) {
+        SetEnabled(false);
+        return;
+    }
+    // The left side is where the starter boxes wait.
     container->StoreNewBoxes(RunnerContainer::kRightSide + 1, (*open)->cargoType, amount);
+    given_ = container->leftItems.size();
+}
+
+void FactoryStock::Update() {
+    if (container->leftItems.size() >= given_) return;
     PlayerPrefs::SetInt(kStarterGivenKey, 1);
+    SetEnabled(false);
 }
 
 }  // namespace gy

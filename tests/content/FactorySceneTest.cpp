@@ -20,6 +20,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -255,7 +256,7 @@ TEST_F(FactorySceneTest, NoTwoFloorLabelsOverlap) {
     }
 }
 
-TEST_F(FactorySceneTest, AFreshSaveGetsItsStarterBoxesOnceAndAnUnlockBringsNone) {
+TEST_F(FactorySceneTest, AFreshSaveOffersItsStarterBoxesUntilOneIsTakenAndAnUnlockBringsNone) {
     const int starter = FactoryStock::kStarterBoxes;
     EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0}));
     UnlockableTrigger* pad = Areas()[1]->PendingTrigger();
@@ -266,9 +267,20 @@ TEST_F(FactorySceneTest, AFreshSaveGetsItsStarterBoxesOnceAndAnUnlockBringsNone)
     EXPECT_TRUE(Areas()[1]->IsOpen());
     EXPECT_EQ(Areas()[2]->PendingTrigger()->levelId, 2) << "the next pad waits for its payments";
 
-    // A restart (the scene opened again on the same save) finds the container empty.
-    engine().sceneManager().LoadScene("GameScene1");
+    // A restart (the scene opened again on the same save) before any was taken offers them again; once
+    // the player has taken one, a restart finds the container empty.
+    auto restart = [this] {
+        engine().sceneManager().LoadScene("GameScene1");
+        Frames(2);
+    };
+    restart();
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0}));
+    EXPECT_FALSE(PlayerPrefs::HasKey(FactoryStock::kStarterGivenKey));
+    RunnerContainer* container = RunnerContainer::Instance();
+    container->StartCoroutine(container->GivePlayerItem(1));
     Frames(2);
+    EXPECT_TRUE(PlayerPrefs::HasKey(FactoryStock::kStarterGivenKey));
+    restart();
     EXPECT_EQ(StoredByColour(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
