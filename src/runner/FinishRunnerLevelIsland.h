@@ -7,8 +7,8 @@ namespace gy {
 class CarDropGate;
 class CarDropZone;
 
-// The last island: a drop gate in front of the level's drop zone, which carries the boxes into the runner
-// containers beside the factory.
+// The last island: drop gates in front of the level's drop zone (dropGate, and one per band if it has more),
+// which carries the boxes into the runner containers beside the factory.
 class FinishRunnerLevelIsland : public RunnerLevelIsland {
 public:
     CarDropZone* _dropZone = nullptr;
