@@ -60,6 +60,8 @@ struct Look {
     std::shared_ptr<Material> drop = Material::Create("Runner drop gate", Color::Hex(0x2ECC71));
     std::shared_ptr<Material> band = Material::Create("Runner band", Color::Hex(0x30363F));
     std::shared_ptr<Material> garage = Material::Create("Runner garage", Color::Hex(0xC8553D));
+    std::shared_ptr<Material> tyre = Material::Create("Runner tyre", Color::Hex(0x1B1B1F));
+    std::shared_ptr<Material> glass = Material::Create("Runner glass", Color::Hex(0x22313F));
     std::shared_ptr<Mesh> arm = ArmMesh();
 
     Look() {
@@ -124,7 +126,7 @@ GameObject* BuildCar(Transform* parent, const Look& look) {
     car->modelHolder = &GameObject::Create("Models", &root->transform())->transform();
     for (const auto& paint : look.paint) {
         GameObject* model = GameObject::Create("Model", car->modelHolder);
-        model->AddComponent<MeshRenderer>(MeshFactory::Car(), paint);
+        model->AddComponent<MeshRenderer>(MeshFactory::Car(), paint)->materials = {paint, look.tyre, look.glass};
         car->carModels.push_back(&model->transform());
     }
     car->SetCarLevel(0);

@@ -56,6 +56,7 @@ constexpr float kWorldLevelX = kWestWallX - 0.5f + kGarageBack;
 constexpr float kFinishBeforeContainer = 10.0f;
 constexpr float kFenceOutside = 1.5f;  // the fence stands outside the south wall, clear of the stopped vehicle
 constexpr float kSouthGateWidth = kIslandWidth + 1.0f;
+constexpr Vec3 kWayToRunnerAt{-11.0f, 0.0f, 5.0f};  // on the way from the player's start to the aisle
 constexpr float kPlayerSideSpeed = 60.0f;
 constexpr float kPlayerForwardSpeed = 550.0f;  // 11 units a second
 
@@ -135,9 +136,23 @@ IdleCollider* BuildFence(Vec3 at) {
     return fence;
 }
 
+// Painted on the yard's floor by the player's start: which way the runner garages are.
+void BuildWayToRunner(Vec3 at) {
+    RectTransform& canvas = world_kit::WorldCanvas("Way to the runner", nullptr, {700, 160});
+    canvas.SetPosition(at + Vec3{0.0f, 0.03f, 0.0f});
+    canvas.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    world_kit::AddImage(canvas, Image::Shape::RoundedRectangle, Color::Hex(0x1F2433, 0.85f))->cornerRadius = 50.0f;
+    auto* text = world_kit::MakeRect("Text", &canvas, {700, 160}).gameObject().AddComponent<Text>();
+    text->text = "\u2190 RUN FOR CARS";
+    text->fontSize = 80.0f;
+    text->bold = true;
+    text->color = Color::Hex(0xF2C14E);
+    text->raycastTarget = false;
+}
+
 // The sign inside the factory by a garage: an invitation, or a reminder to unload first.
 void BuildEnterHint(Vec3 at) {
-    RectTransform& canvas = world_kit::WorldCanvas("Runner entrance hint", nullptr, {520, 260});
+    RectTransform& canvas = world_kit::WorldCanvas("Runner entrance hint", nullptr, {620, 260});
     canvas.SetPosition(at);
     canvas.gameObject().AddComponent<BillboardUI>();
     auto* hint = canvas.gameObject().AddComponent<RunnerEnterFtue>();
@@ -162,20 +177,25 @@ void BuildEnterHint(Vec3 at) {
     hint->arrow = &arrow;
 }
 
-VirtualCamera* BuildRunnerCamera(const char* name, Player& player, Vec3 offset, Transform& lookAt) {
+// Behind and above the vehicle, steep enough that the top of the screen shows the track's end, not the sky.
+// It starts posed over the play area's start, where it first takes the view.
+VirtualCamera* BuildRunnerCamera(const char* name, Player& player, Vec3 offset, Transform& lookAt, Vec3 playArea) {
     GameObject* rig = GameObject::Create(name);
+    rig->transform().SetPosition(playArea + offset);
+    rig->transform().LookAt(playArea + lookAt.localPosition());
     auto* camera = rig->AddComponent<VirtualCamera>();
     camera->follow = &player.transform();
     camera->followOffset = offset;
     camera->lookAt = &lookAt;
-    camera->fieldOfView = 55.0f;
+    camera->fieldOfView = 50.0f;
     camera->priority = 0;  // below the player's camera until a run hands it the view
     return camera;
 }
 
 Text* BuildRunnerLabel(Player& player) {
     RectTransform& label = world_kit::WorldCanvas("Runner label", &player.transform(), {200, 110});
-    label.SetLocalPosition({0.0f, 2.2f, 0.0f});
+    label.SetLocalPosition({0.0f, 2.6f, 0.6f});
+    label.SetLocalScale(Vec3::one() * (world_kit::kWorldPerCanvasUnit * 0.6f));
     label.gameObject().AddComponent<BillboardUI>();
     auto* background = world_kit::AddImage(world_kit::MakeRect("Badge", &label, {200, 110}),
                                            Image::Shape::RoundedRectangle, Color::Hex(0x1E2A38, 0.9f));
@@ -228,8 +248,9 @@ RunnerLevelGeneratorManager* BuildRunnerLevels(Player& player, Vec3 containerAt)
                                                   Quat::Euler({0.0f, RunnerLevelGeneratorManager::kWorldLevelYaw, 0.0f}));
         manager->runnerLevelGenerators.push_back(level);
         westGaps.push_back({z, kGarageWidth});
-        BuildEnterHint({kWestWallX + 2.2f, 3.2f, z + kGarageWidth * 0.5f + 0.8f});
+        BuildEnterHint({kWestWallX + 3.0f, 3.4f, z + kGarageWidth * 0.5f + 1.0f});
     }
+    BuildWayToRunner(kWayToRunnerAt);
     RunnerLevelGenerator* joker = BuildLevel("Runner joker", 0);
     joker->transform().SetPosition(playArea->transform().position());
     manager->jokerRunnerLevelGenerator = joker;
@@ -241,9 +262,14 @@ RunnerLevelGeneratorManager* BuildRunnerLevels(Player& player, Vec3 containerAt)
     AddRunnerParts(player, playArea->transform(), *fence);
 
     GameObject* lookTarget = GameObject::Create("Runner look target", &player.transform());
-    lookTarget->transform().SetLocalPosition({0.0f, 0.5f, 7.0f});
-    manager->runnerStartCamera = BuildRunnerCamera("Runner start camera", player, {0.0f, 5.5f, -7.5f}, lookTarget->transform());
-    manager->runnerCamera = BuildRunnerCamera("Runner camera", player, {0.0f, 10.0f, -11.0f}, lookTarget->transform());
+    lookTarget->transform().SetLocalPosition({0.0f, 0.0f, 5.5f});
+    const Vec3 start = playArea->transform().position();
+    manager->runnerStartCamera =
+        BuildRunnerCamera("Runner start camera", player, {0.0f, 8.0f, -7.0f}, lookTarget->transform(), start);
+    // The run's camera stands high, so the line trailing behind the vehicle stays in view.
+    GameObject* runTarget = GameObject::Create("Runner run look target", &player.transform());
+    runTarget->transform().SetLocalPosition({0.0f, 0.0f, 2.0f});
+    manager->runnerCamera = BuildRunnerCamera("Runner camera", player, {0.0f, 18.0f, -13.0f}, runTarget->transform(), start);
     manager->runnerCamera->gameObject().AddComponent<CameraNoise>();
     manager->cameraShake = manager->runnerCamera->gameObject().AddComponent<CameraShake>();
     return manager;

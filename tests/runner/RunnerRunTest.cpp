@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "production/RectangleDropZone.h"
 #include "runner/RunnerContainer.h"
+#include "runner/RunnerEnterFtue.h"
 #include "runner/RunnerInputHandler.h"
 #include "runner/RunnerInputValue.h"
 #include "runner/RunnerPresserObstacle.h"
@@ -95,22 +96,37 @@ TEST_F(RunnerRunTest, AnEmptyHandedPlayerFadesIntoTheRunAndWaitsAtTheStart) {
     EXPECT_GT(rig.idle.player->transform().position().z, kPlayArea.z + 2.0f);
 }
 
-TEST_F(RunnerRunTest, ACarryingPlayerFindsTheDoorShutAndTheGateDoesNothing) {
+TEST_F(RunnerRunTest, ACarryingPlayerFindsTheDoorShutAndTheGateDoesNothingUntilItUnloads) {
     const RunnerRig& rig = rig_;
     auto* start = dynamic_cast<StartRunnerLevelIsland*>(a_->GeneratedIslands()[1]);
     ASSERT_NE(start, nullptr);
-    rig.idle.stack->AddResourceItem(NewItem(CargoType::BLUE), 0.0f);
+    GameObject* sign = GameObject::Create("Entrance sign");
+    auto* hint = sign->AddComponent<RunnerEnterFtue>();
+    hint->textArea = GameObject::CreateWith<RectTransform>("Text", &sign->transform())->AddComponent<Text>();
+    hint->arrow = &GameObject::Create("Arrow", &sign->transform())->transform();
     Frames(1);
+    EXPECT_EQ(hint->textArea->text, RunnerEnterFtue::kEnterText);
+
+    rig.idle.stack->AddResourceItem(NewItem(CargoType::BLUE), 0.0f);
+    Advance(0.6f);
     EXPECT_TRUE(start->IsDoorClose());
     EXPECT_TRUE(start->garageCollider->enabled());
+    EXPECT_NEAR(start->garageGateModel->localScale().y, 1.0f, 1e-4f);
+    EXPECT_EQ(hint->textArea->text, RunnerEnterFtue::kDropFirstText);
+    EXPECT_NEAR(Mathf::DeltaAngle(hint->arrow->localEulerAngles().z, -90.0f), 0.0f, 1e-3f);
 
     Touch(rig, GateOf(*a_)->transform());
     EXPECT_EQ(rig.idle.player->CurrentState(), PlayerState::Idle);
     EXPECT_EQ(manager_->LastPlayedLevel(), nullptr);
     EXPECT_EQ(PlayerPrefKeys::CurrentLevel(), 1);
 
-    rig.idle.stack->AddResourceItem(-1, CargoType::BLUE);  // nothing added: the update alone keeps it shut
-    EXPECT_TRUE(start->IsDoorClose());
+    ASSERT_NE(rig.idle.stack->PopCargo(CargoType::BLUE, false), nullptr);
+    Advance(0.6f);
+    EXPECT_FALSE(start->IsDoorClose());
+    EXPECT_FALSE(start->garageCollider->enabled());
+    EXPECT_NEAR(start->garageGateModel->localScale().y, 0.0f, 1e-4f);
+    EXPECT_EQ(hint->textArea->text, RunnerEnterFtue::kEnterText);
+    EXPECT_NEAR(Mathf::DeltaAngle(hint->arrow->localEulerAngles().z, 90.0f), 0.0f, 1e-3f);
 }
 
 TEST_F(RunnerRunTest, AFingerHeldStillDrivesStraightAndADragStopsAtTheBandEdge) {
