@@ -45,6 +45,7 @@ constexpr float kOnAisle = 1.0f;
 constexpr float kLineClearanceX = 1.5f;
 constexpr float kLineClearanceZ = 1.8f;
 constexpr float kBeltOverhang = 0.5f;
+constexpr float kContainerClearance = 1.2f;
 // An upgrade is bought before the next area while it costs at most this share of what the area still needs:
 // cheap upgrades raise the income that pays for the area, dear ones would only put the area off.
 constexpr int kUpgradeShareOfUnlock = 8;
@@ -95,6 +96,13 @@ void Autopilot::Start() {
     player_ = Player::Instance();
     stack_ = Player::IdleStack();
     container_ = RunnerContainer::Instance();
+    if (const Transform* platform = container_ ? container_->transform().Find("Platform") : nullptr) {
+        const Vec3 centre = platform->position();
+        const Vec3 half = platform->lossyScale() * 0.5f;
+        containerLo_ = {centre.x - half.x - kContainerClearance, centre.z - half.z - kContainerClearance};
+        containerHi_ = {centre.x + half.x + kContainerClearance, centre.z + half.z + kContainerClearance};
+        containerFootprint_ = true;
+    }
     Engine::Current().FindObjectsOfType(areas_, true);
     std::sort(areas_.begin(), areas_.end(),
               [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
@@ -350,6 +358,13 @@ void Autopilot::Update() {
 }
 
 Vec3 Autopilot::Waypoint(Vec3 here, Vec3 target) const {
+    // Coming back from a run the container's platform stands between the track's end and its pads: round
+    // it by the side nearer the target.
+    if (containerFootprint_ && Crosses(here, target, containerLo_, containerHi_)) {
+        const float side = target.x < (containerLo_.x + containerHi_.x) * 0.5f ? containerLo_.x : containerHi_.x;
+        if (std::fabs(here.x - side) > kOnAisle) return {side, 0.0f, here.z};
+        return {side, 0.0f, target.z};
+    }
     const bool blocked = std::any_of(areas_.begin(), areas_.end(), [&](const FactoryArea* area) {
         return LineBlocks(*area, here, target);
     });

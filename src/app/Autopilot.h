@@ -81,6 +81,10 @@ private:
     Ref<Player> player_;
     ResourceContainer* stack_ = nullptr;
     Ref<RunnerContainer> container_;
+    // The container's platform on the ground, with room to pass it, when the scene has one.
+    bool containerFootprint_ = false;
+    Vec2 containerLo_;
+    Vec2 containerHi_;
     std::vector<FactoryArea*> areas_;  // in level order
     std::vector<WorldMoney*> piles_;
     // The purse as the money counter last wrote it: the bot looks at it every frame, and a read of the save
