@@ -40,7 +40,7 @@ constexpr float kFrontYard =
 constexpr float kFloorLength = kFrontYard + kDepth * kCargoTypeCount;
 constexpr Vec3 kFloorCentre{0.0f, 0.0f, (kDepth * kCargoTypeCount - kFrontYard) * 0.5f};
 constexpr Vec3 kPlayerStart{-3.0f, 0.0f, 2.0f};  // between the container's pads and the first area's stations
-constexpr Vec3 kContainerAt{-6.0f, 0.0f, -6.0f};  // its pads face the first area
+constexpr Vec3 kContainerAt{-6.0f, 0.0f, -5.0f};  // its pads face the first area
 // The forklifts load behind the runner container, on the factory side, where the boxes come from: one row
 // across the front yard, each area's three points side by side, west to east in area order.
 constexpr float kPickupRowZ = -2.0f;

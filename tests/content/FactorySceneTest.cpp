@@ -118,6 +118,15 @@ protected:
     }
 };
 
+// A save whose player has already taken a starter box.
+class FactoryWithStarterTakenTest : public FactorySceneTest {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetInt(FactoryStock::kStarterGivenKey, 1);
+        FactorySceneTest::SetUp();
+    }
+};
+
 TEST_F(FactorySceneTest, OnlyTheTopPanelTakesInput) {
     const Vec2 lowerScreen{Screen::width() * 0.5f, Screen::height() * 0.3f};
     EXPECT_LT(DriveWithKey(Key::W, 0.5f), 0.05f) << "keys drive nothing while TAP TO START is shown";
@@ -167,8 +176,8 @@ TEST_F(FactorySceneTest, TheContainerAndTheConveyorAreSolid) {
         Key towards;
         float edgeZ;  // the obstacle's face the vehicle drives at
     };
-    // The container's deck ends at z -3.7; the first line's belt with its machines spans z 14 … 16.
-    const Case cases[] = {{"container", {-6.0f, 0.0f, 0.0f}, Key::S, -3.7f},
+    // The container's deck ends at z -2.7; the first line's belt with its machines spans z 14 … 16.
+    const Case cases[] = {{"container", {-6.0f, 0.0f, 1.0f}, Key::S, -2.7f},
                           {"conveyor", {-6.0f, 0.0f, 10.0f}, Key::W, 14.0f}};
     for (const Case& c : cases) {
         PlaceVehicle(c.start);
@@ -267,20 +276,16 @@ TEST_F(FactorySceneTest, AFreshSaveOffersItsStarterBoxesUntilOneIsTakenAndAnUnlo
     EXPECT_TRUE(Areas()[1]->IsOpen());
     EXPECT_EQ(Areas()[2]->PendingTrigger()->levelId, 2) << "the next pad waits for its payments";
 
-    // A restart (the scene opened again on the same save) before any was taken offers them again; once
-    // the player has taken one, a restart finds the container empty.
-    auto restart = [this] {
-        engine().sceneManager().LoadScene("GameScene1");
-        Frames(2);
-    };
-    restart();
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0}));
+    // Untouched, they leave the save as it was, so the next visit offers them again; the first one taken
+    // marks the save.
     EXPECT_FALSE(PlayerPrefs::HasKey(FactoryStock::kStarterGivenKey));
     RunnerContainer* container = RunnerContainer::Instance();
     container->StartCoroutine(container->GivePlayerItem(1));
     Frames(2);
     EXPECT_TRUE(PlayerPrefs::HasKey(FactoryStock::kStarterGivenKey));
-    restart();
+}
+
+TEST_F(FactoryWithStarterTakenTest, AVisitAfterTheStarterBoxesWereTakenFindsTheContainerEmpty) {
     EXPECT_EQ(StoredByColour(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
