@@ -41,6 +41,9 @@ constexpr float kScreenMargin = 0.1f;   // of the screen's width kept clear of t
 constexpr float kCarValue = 3.0f;
 constexpr float kAdderValue = 4.0f;    // and one more for every car it adds
 constexpr float kObstacleValue = -100.0f;
+constexpr float kCutOffAdding = -20.0f;
+constexpr float kInsideGate = 1.0f;  // how far inside a gate's edge the vehicle's middle must be
+constexpr float kGateAim = 0.8f;     // and at most this far from the gate's middle
 // A drop gate on the way banks the line early, before the multipliers ahead could grow it.
 constexpr float kDropGateValue = -0.5f;
 
@@ -114,11 +117,13 @@ void AutopilotRun::Gather(const RunnerLevelGenerator& level) {
     marks_.reserve(sources_.size());
 }
 
-float AutopilotRun::Value(const Source& source, int carCount) {
+float AutopilotRun::Value(const Source& source, int carCount, bool adding) {
     switch (source.kind) {
         case Kind::Car:
             return static_cast<const CollectableCar*>(source.component)->BeingCarried() ? 0.0f : kCarValue;
         case Kind::Adder: {
+            // While a multiplier's cars are still coming, an adder would cut them off.
+            if (adding) return kCutOffAdding;
             const auto* adder = static_cast<const AdderGate*>(source.component);
             return kAdderValue + static_cast<float>(adder->maxAddAmount);
         }
@@ -143,14 +148,18 @@ void AutopilotRun::Mark(const CollectableCarStackManager& line) {
     const Vec3 along = pivot_->forward();
     const Vec3 across = pivot_->right();
     const int carCount = line.CarCount();
+    const bool adding = line.IsAdding();
     for (const Source& source : sources_) {
         if (!source.component->gameObject().activeInHierarchy()) continue;
         if (source.collider && !source.collider->enabled()) continue;
-        const float value = Value(source, carCount);
+        const float value = Value(source, carCount, adding);
         if (value == 0.0f) continue;
         const Vec3 at = source.collider ? source.collider->transform().position() : source.component->transform().position();
-        marks_.push_back({Vec3::Dot(at - origin, across), Vec3::Dot(at - origin, along),
-                          source.collider ? HalfWidthAcross(*source.collider, across) : 0.5f, value});
+        float halfWidth = source.collider ? HalfWidthAcross(*source.collider, across) : 0.5f;
+        // A gate counts only with the vehicle near its middle: at the seam of two gates side by side the
+        // swaying line would take the neighbour as well.
+        if (IsGate(source.kind)) halfWidth = std::clamp(halfWidth - kInsideGate, 0.0f, kGateAim) - track_.vehicleHalfWidth;
+        marks_.push_back({Vec3::Dot(at - origin, across), Vec3::Dot(at - origin, along), halfWidth, value});
     }
 }
 

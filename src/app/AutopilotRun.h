@@ -42,7 +42,9 @@ private:
     };
 
     void Gather(const RunnerLevelGenerator& level);
-    static float Value(const Source& source, int carCount);
+    // `adding`: the line is still receiving the cars of a gate passed a moment ago.
+    static float Value(const Source& source, int carCount, bool adding);
+    static bool IsGate(Kind kind) { return kind != Kind::Car && kind != Kind::Obstacle; }
     // Marks of what is still live on the track, in the play area's frame (X across, Z along).
     void Mark(const CollectableCarStackManager& line);
     void Press(Vec2 at);
