@@ -56,7 +56,7 @@ constexpr float kWorldLevelX = kWestWallX - 0.5f + kGarageBack;
 constexpr float kFinishBeforeContainer = 10.0f;
 constexpr float kFenceOutside = 1.5f;  // the fence stands outside the south wall, clear of the stopped vehicle
 constexpr float kSouthGateWidth = kIslandWidth + 1.0f;
-constexpr Vec3 kWayToRunnerAt{-11.0f, 0.0f, 5.0f};  // on the way from the player's start to the aisle
+constexpr Vec3 kWayToRunnerAt{-4.5f, 0.0f, 3.7f};  // just ahead of the player's start, in the first view
 constexpr float kPlayerSideSpeed = 60.0f;
 constexpr float kPlayerForwardSpeed = 550.0f;  // 11 units a second
 
@@ -138,13 +138,13 @@ IdleCollider* BuildFence(Vec3 at) {
 
 // Painted on the yard's floor by the player's start: which way the runner garages are.
 void BuildWayToRunner(Vec3 at) {
-    RectTransform& canvas = world_kit::WorldCanvas("Way to the runner", nullptr, {700, 160});
+    RectTransform& canvas = world_kit::WorldCanvas("Way to the runner", nullptr, {520, 120});
     canvas.SetPosition(at + Vec3{0.0f, 0.03f, 0.0f});
     canvas.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     world_kit::AddImage(canvas, Image::Shape::RoundedRectangle, Color::Hex(0x1F2433, 0.85f))->cornerRadius = 50.0f;
-    auto* text = world_kit::MakeRect("Text", &canvas, {700, 160}).gameObject().AddComponent<Text>();
+    auto* text = world_kit::MakeRect("Text", &canvas, {520, 120}).gameObject().AddComponent<Text>();
     text->text = "\u2190 RUN FOR CARS";
-    text->fontSize = 80.0f;
+    text->fontSize = 64.0f;
     text->bold = true;
     text->color = Color::Hex(0xF2C14E);
     text->raycastTarget = false;
@@ -164,14 +164,15 @@ void BuildEnterHint(Vec3 at) {
     text->color = Color::Hex(0xF2C14E);
     text->raycastTarget = false;
     hint->textArea = text;
-    // An arrow pointing right at rest: turned up it says "in here", turned down "not now".
+    // An arrow pointing up at rest: turned a quarter left it points into the garage, a quarter right away
+    // from it.
     RectTransform& arrow = world_kit::MakeRect("Arrow", &canvas, {140, 140});
     arrow.SetAnchoredPosition({0.0f, -60.0f});
-    world_kit::AddImage(world_kit::MakeRect("Shaft", &arrow, {90, 30}), Image::Shape::Rectangle, Color::Hex(0xF2C14E))
+    world_kit::AddImage(world_kit::MakeRect("Shaft", &arrow, {30, 90}), Image::Shape::Rectangle, Color::Hex(0xF2C14E))
         ->transform()
-        .SetLocalPosition({-20.0f, 0.0f, 0.0f});
+        .SetLocalPosition({0.0f, -20.0f, 0.0f});
     RectTransform& head = world_kit::MakeRect("Head", &arrow, {60, 60});
-    head.SetLocalPosition({25.0f, 0.0f, 0.0f});
+    head.SetLocalPosition({0.0f, 25.0f, 0.0f});
     head.SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     world_kit::AddImage(head, Image::Shape::Rectangle, Color::Hex(0xF2C14E));
     hint->arrow = &arrow;
@@ -248,7 +249,7 @@ RunnerLevelGeneratorManager* BuildRunnerLevels(Player& player, Vec3 containerAt)
                                                   Quat::Euler({0.0f, RunnerLevelGeneratorManager::kWorldLevelYaw, 0.0f}));
         manager->runnerLevelGenerators.push_back(level);
         westGaps.push_back({z, kGarageWidth});
-        BuildEnterHint({kWestWallX + 3.0f, 3.4f, z + kGarageWidth * 0.5f + 1.0f});
+        BuildEnterHint({kWestWallX + 3.0f, 3.4f, z});
     }
     BuildWayToRunner(kWayToRunnerAt);
     RunnerLevelGenerator* joker = BuildLevel("Runner joker", 0);

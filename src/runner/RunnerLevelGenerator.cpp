@@ -42,6 +42,7 @@ RunnerLevelIsland* RunnerLevelGenerator::CreateIsland(const std::string& templat
 void RunnerLevelGenerator::GenerateLevel() {
     const int slots = std::max(levelLenght, 2);
     _isIslandIndexEmpty.assign(static_cast<std::size_t>(slots), true);
+    _currentCarDropZone = nullptr;  // the old one went with its island
 
     // The finish comes first, so the middle islands' drop gates can be linked to its drop zone.
     if (auto* finish = dynamic_cast<FinishRunnerLevelIsland*>(CreateIsland(finishIsland, slots - 1))) {

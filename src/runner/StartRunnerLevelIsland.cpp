@@ -32,6 +32,7 @@ void StartRunnerLevelIsland::OnEnable() {
     if (!stack) return;
     stack_ = Ref<ResourceContainer>(stack);
     connection_ = stack->OnStackListUpdated.Add([this] { OnStackListUpdated(); });
+    OnStackListUpdated();  // an island made while the player carries something starts with its door shut
 }
 
 void StartRunnerLevelIsland::OnDisable() {
