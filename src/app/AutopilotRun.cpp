@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "carrying/Player.h"
 #include "platform/core/Time.h"
@@ -90,8 +91,16 @@ RunnerLevelEnterGate* AutopilotRun::ChooseGate(int highestOpenColour, Vec3 from)
     return chosen;
 }
 
-void AutopilotRun::Gather(const RunnerLevelGenerator& level) {
-    level_ = const_cast<RunnerLevelGenerator*>(&level);
+std::optional<AutopilotRun::Kind> AutopilotRun::KindOf(const BeneficialGate& gate) {
+    if (dynamic_cast<const AdderGate*>(&gate)) return Kind::Adder;
+    if (dynamic_cast<const MultiplierGate*>(&gate)) return Kind::Multiplier;
+    if (dynamic_cast<const UpgradeGate*>(&gate)) return Kind::Upgrade;
+    if (dynamic_cast<const CarDropGate*>(&gate)) return Kind::Drop;
+    return std::nullopt;
+}
+
+void AutopilotRun::Gather(RunnerLevelGenerator& level) {
+    level_ = &level;
     sources_.clear();
     std::vector<CollectableCar*> cars;
     std::vector<BeneficialGate*> gates;
@@ -102,12 +111,7 @@ void AutopilotRun::Gather(const RunnerLevelGenerator& level) {
         for (const CollectableCar* car : cars) sources_.push_back({Kind::Car, car, car->carCollider});
         Collect(*island, gates);
         for (const BeneficialGate* gate : gates) {
-            Kind kind = Kind::Upgrade;
-            if (dynamic_cast<const AdderGate*>(gate)) kind = Kind::Adder;
-            if (dynamic_cast<const MultiplierGate*>(gate)) kind = Kind::Multiplier;
-            if (dynamic_cast<const CarDropGate*>(gate)) kind = Kind::Drop;
-            if (kind == Kind::Upgrade && !dynamic_cast<const UpgradeGate*>(gate)) continue;
-            sources_.push_back({kind, gate, gate->gateCollider});
+            if (const std::optional<Kind> kind = KindOf(*gate)) sources_.push_back({*kind, gate, gate->gateCollider});
         }
         Collect(*island, obstacles);
         for (const RunnerStationaryObstacle* obstacle : obstacles) {

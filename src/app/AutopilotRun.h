@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/AutopilotLane.h"
@@ -9,6 +10,7 @@
 
 namespace gy {
 
+class BeneficialGate;
 class CollectableCarStackManager;
 class Collider;
 class Component;
@@ -41,7 +43,8 @@ private:
         const Collider* collider;    // switched off once it has done its work
     };
 
-    void Gather(const RunnerLevelGenerator& level);
+    static std::optional<Kind> KindOf(const BeneficialGate& gate);
+    void Gather(RunnerLevelGenerator& level);
     // `adding`: the line is still receiving the cars of a gate passed a moment ago.
     static float Value(const Source& source, int carCount, bool adding);
     static bool IsGate(Kind kind) { return kind != Kind::Car && kind != Kind::Obstacle; }
