@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "carrying/ResourceItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Quat.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Templates.h"
+#include "platform/tween/Tweens.h"
 #include "runner/CarDropZone.h"
 #include "runner/FinishRunnerLevelIsland.h"
 #include "runner/MidRunnerLevelIsland.h"
@@ -118,6 +120,12 @@ void RunnerLevelGenerator::FillDefaultIslands() {
 }
 
 void RunnerLevelGenerator::ClearLevel() {
+    if (_currentCarDropZone) {
+        // Boxes still sliding along the bands land in the container now instead of going with the island.
+        std::vector<ResourceItem*> travelling;
+        _currentCarDropZone->gameObject().GetComponentsInChildren(travelling, true);
+        for (ResourceItem* item : travelling) CompleteTweens(&item->transform());
+    }
     for (RunnerLevelIsland* island : _generatedIslands) {
         if (island) Destroy(&island->gameObject());
     }

@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/Tweens.h"
 #include "runner/RunnerLevelEnterGate.h"
 #include "runner/RunnerLevelGenerator.h"
 
@@ -48,6 +49,7 @@ void StartRunnerLevelIsland::OnStackListUpdated() {
     _isDoorClose = carrying;
     if (garageCollider) garageCollider->SetEnabled(carrying);
     if (garageGateModel) {
+        KillTweens(garageGateModel);  // a door still closing turns round at once
         Vec3 scale = garageGateModel->localScale();
         scale.y = carrying ? 1.0f : 0.0f;
         TweenScale(*garageGateModel, scale, kDoorDuration);

@@ -4,14 +4,17 @@
 #include "carrying/IdleCollider.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
+#include "platform/render/CameraNoise.h"
 #include "production/RectangleDropZone.h"
 #include "runner/RunnerContainer.h"
 #include "runner/RunnerEnterFtue.h"
 #include "runner/RunnerInputHandler.h"
 #include "runner/RunnerInputValue.h"
 #include "runner/RunnerPresserObstacle.h"
+#include "runner/RunnerShredderObstacle.h"
 #include "runner/RunnerStationaryObstacle.h"
 #include "runner/RunnerTrackScene.h"
+#include "ui/CameraShake.h"
 
 namespace gy::test {
 namespace {
@@ -201,6 +204,43 @@ TEST_F(RunnerObstacleTest, HittingAnObstacleKnocksTheLineOff) {
     }
 }
 
+TEST_F(RunnerObstacleTest, EachKindShakesTheCameraAndSinksAsItShould) {
+    GameObject* rig = GameObject::Create("Run camera");
+    rig->AddComponent<CameraNoise>();
+    manager_->cameraShake = rig->AddComponent<CameraShake>();
+    struct Case {
+        ObstacleType type;
+        float shake;  // 0: none
+        float sinks;
+    };
+    const Case cases[] = {
+        {ObstacleType::CHAIN_SAW, 1.75f, 2.0f}, {ObstacleType::SHREDDER, 0.0f, 0.0f},
+        {ObstacleType::SHREDDER2, 1.75f, 0.0f}, {ObstacleType::TRAP, 1.75f, 1.0f},
+        {ObstacleType::TRAP2, 1.75f, 1.0f},     {ObstacleType::PRESSER, 2.25f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        manager_->cameraShake->startingIntensity = 0.0f;
+        RunnerStationaryObstacle* obstacle = Obstacle(c.type);
+        const float y = obstacle->transform().position().y;
+        obstacle->HitPlayer();
+        EXPECT_FLOAT_EQ(manager_->cameraShake->startingIntensity, c.shake) << static_cast<int>(c.type);
+        if (c.shake > 0.0f) EXPECT_FLOAT_EQ(manager_->cameraShake->shakeTimerTotal, 0.75f);
+        EXPECT_FALSE(obstacle->obstacleCollider->enabled());
+        Advance(4.1f);
+        EXPECT_NEAR(y - obstacle->transform().position().y, c.sinks, 1e-3f) << static_cast<int>(c.type);
+        Destroy(&obstacle->gameObject());
+    }
+
+    auto* shredder = Obstacle<RunnerShredderObstacle>(ObstacleType::SHREDDER2);
+    shredder->leftShredderParent = &GameObject::Create("Left", &shredder->transform())->transform();
+    shredder->rightShredderParent = &GameObject::Create("Right", &shredder->transform())->transform();
+    shredder->HitPlayer();
+    Advance(0.8f);
+    EXPECT_NEAR(Mathf::DeltaAngle(shredder->leftShredderParent->localEulerAngles().y, 90.0f), 0.0f, 0.01f);
+    EXPECT_NEAR(Mathf::DeltaAngle(shredder->rightShredderParent->localEulerAngles().y, -90.0f), 0.0f, 0.01f);
+    EXPECT_FALSE(shredder->obstacleCollider->enabled());
+}
+
 TEST_F(RunnerObstacleTest, APresserHitsOnEveryContact) {
     const RunnerRig& rig = EnterLevelA();
     auto* presser = Obstacle<RunnerPresserObstacle>(ObstacleType::PRESSER);
@@ -240,7 +280,10 @@ TEST_F(RunnerRunTest, TheEndTriggerReturnsToIdleAndDeliversEveryCarStillCarried)
     EXPECT_EQ(rig.stack->CarCount(), 0);
     EXPECT_FALSE(rig.detector->isActive);
 
-    Advance(5.0f);
+    // The next entry rebuilds the played level while its boxes are still on the bands: none is lost.
+    Advance(0.3f);
+    manager_->PlayEnteredRunnerLevel(*b_);
+    Advance(0.1f);
     std::vector<CargoType> stored;
     for (const auto* side : {&container->leftItems, &container->rightItems}) {
         for (const ResourceItem* item : *side) stored.push_back(item->CurrentType());
