@@ -267,8 +267,9 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     }
     if (parkedCar) return {Errand::PickCars, parkedCar->position(), false};
     if (canTakeBoxes) return takeBoxes;
-    // The lines run dry and nothing waits for them: boxes come from a run.
-    if (lineNeedsBoxes && stack_->BoxCount() == 0 && !containerHasBoxes) {
+    // Nothing else to do and no box to hand: more boxes come from a run (the workers' alone keep a line
+    // going, not growing).
+    if (stack_->BoxCount() == 0 && !containerHasBoxes) {
         if (const RunnerLevelEnterGate* gate = RunGate()) return {Errand::Run, gate->transform().position(), false};
     }
     // Nothing to do: wait where the next car will be.
