@@ -26,9 +26,9 @@ class WorldMoney;
 // Plays the idle loop as a player would, through a finger on the joystick, in every open area of the
 // factory: take boxes from the runner container, unload each colour at its line, pick up parked cars,
 // deliver each to the showroom of its colour, drive over the money, and pay for the next area whenever the
-// purse holds one payment of its price. When the lines run low and neither the stack nor the container
-// holds a box, it drives into a runner gate and plays the run (AutopilotRun); the run's boxes wait in the
-// container when it comes back.
+// purse holds one payment of its price. With nothing else to do and no box in the stack or the container,
+// it drives into a runner gate and plays the run (AutopilotRun); the run's boxes wait in the container
+// when it comes back.
 class Autopilot : public Component {
 public:
     bool collectMoney = true;
