@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
+#include "app/AutopilotTap.h"
 #include "carrying/Player.h"
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/ResourceContainer.h"
@@ -12,16 +14,19 @@
 #include "content/FactoryArea.h"
 #include "content/ProductionLineBuilder.h"
 #include "frame/GameEconomy.h"
+#include "leaderboard/LeaderboardUI.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "production/ConveyorMachineFactory.h"
 #include "production/DropZone.h"
 #include "progression/areas/UnlockableTrigger.h"
 #include "runner/RunnerContainer.h"
+#include "runner/RunnerLevelEnterGate.h"
 #include "sales/ParkingArea.h"
 #include "sales/SaleArea.h"
 #include "sales/WorldMoney.h"
@@ -44,12 +49,17 @@ constexpr float kOnAisle = 1.0f;
 constexpr float kLineClearanceX = 1.5f;
 constexpr float kLineClearanceZ = 1.8f;
 constexpr float kBeltOverhang = 0.5f;
+constexpr float kContainerClearance = 1.2f;
 // An upgrade is bought before the next area while it costs at most this share of what the area still needs:
 // cheap upgrades raise the income that pays for the area, dear ones would only put the area off.
 constexpr int kUpgradeShareOfUnlock = 8;
 constexpr float kRethinkUpgrades = 1.0f;  // seconds
 constexpr float kStayAfterTap = 0.5f;
 constexpr float kPanelSettles = 0.5f;
+constexpr float kSeekGateEvery = 1.0f;  // seconds; levels are rebuilt and swapped with every run
+// However busy hired workers keep the bot with cars and money, it plays a run at least this often: runs
+// are where the factory's cargo comes from.
+constexpr float kRunAtLeastEvery = 300.0f;
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0.0f, v.z};
@@ -93,6 +103,16 @@ void Autopilot::Start() {
     player_ = Player::Instance();
     stack_ = Player::IdleStack();
     container_ = RunnerContainer::Instance();
+    std::vector<LeaderboardUI*> boards;
+    Engine::Current().FindObjectsOfType(boards, true);
+    leaderboard_ = boards.empty() ? nullptr : boards.front();
+    if (const Transform* platform = container_ ? container_->transform().Find("Platform") : nullptr) {
+        const Vec3 centre = platform->position();
+        const Vec3 half = platform->lossyScale() * 0.5f;
+        containerLo_ = {centre.x - half.x - kContainerClearance, centre.z - half.z - kContainerClearance};
+        containerHi_ = {centre.x + half.x + kContainerClearance, centre.z + half.z + kContainerClearance};
+        containerFootprint_ = true;
+    }
     Engine::Current().FindObjectsOfType(areas_, true);
     std::sort(areas_.begin(), areas_.end(),
               [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
@@ -108,6 +128,7 @@ void Autopilot::Start() {
 
 void Autopilot::OnDisable() {
     Release();
+    run_.Finish();
 }
 
 const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
@@ -138,6 +159,21 @@ Autopilot::Load Autopilot::CountLoad() const {
         }
     }
     return load;
+}
+
+const PlayerInsideTrigger* Autopilot::BoxPad() const {
+    if (!container_) return nullptr;
+    // The container keeps back boxes whose line is still locked: a side holding only those offers nothing.
+    const int highest = HighestOpenColour();
+    const auto offers = [highest](const std::vector<ResourceItem*>& items, const PlayerInsideTrigger* pad) {
+        return pad && std::any_of(items.begin(), items.end(), [highest](const ResourceItem* box) {
+                   return static_cast<int>(box->CurrentType()) <= highest;
+               });
+    };
+    // Each band fills its own side; the left one first, as the starter boxes wait there.
+    if (offers(container_->leftItems, container_->leftPlayerTrigger)) return container_->leftPlayerTrigger;
+    if (offers(container_->rightItems, container_->rightPlayerTrigger)) return container_->rightPlayerTrigger;
+    return nullptr;
 }
 
 bool Autopilot::Blocked(Errand errand, Vec3 at) const {
@@ -193,8 +229,9 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     const bool full = stack_->IsCapacityFulled();
     const Vec3 here = player_->transform().position();
     Transform* parkedCar = full ? nullptr : NearestParkedCar(here);
-    const bool containerHasBoxes = container_ && !container_->leftItems.empty();
-    const Vec3 boxPad = containerHasBoxes ? container_->leftPlayerTrigger->transform().position() : here;
+    const PlayerInsideTrigger* boxSide = BoxPad();
+    const bool containerHasBoxes = boxSide != nullptr;
+    const Vec3 boxPad = containerHasBoxes ? boxSide->transform().position() : here;
     const Goal takeBoxes{Errand::TakeBoxes, boxPad, true};
 
     if (errand_ == Errand::Upgrade && Time::time() < shoppingUntil_) {
@@ -211,6 +248,11 @@ Autopilot::Goal Autopilot::ChooseGoal() {
             payingInto_ = pad;
             return {Errand::Unlock, pad->transform().position(), true};
         }
+    }
+    const bool runDue = Time::time() >= lastRunAt_ + kRunAtLeastEvery;
+    // On the way to a run nothing turns the bot back but a box in the stack.
+    if (errand_ == Errand::Run && stack_->BoxCount() == 0 && (!containerHasBoxes || runDue)) {
+        if (const RunnerLevelEnterGate* gate = RunGate()) return {Errand::Run, gate->transform().position(), false};
     }
     // Errands that fill the stack go on until it is full or their source runs dry.
     if (errand_ == Errand::TakeBoxes && !full && containerHasBoxes && !Blocked(Errand::TakeBoxes, boxPad))
@@ -231,6 +273,17 @@ Autopilot::Goal Autopilot::ChooseGoal() {
             return {Errand::DeliverCars, zone->position(), true};
         }
     }
+    if (runDue) {
+        // Empty-handed first: cars to a showroom and boxes to their line, waiting there for room if need be
+        // (asked as the run's errand, so a zone given up on a moment ago still counts), then into a gate.
+        const Transform* showroom = load.totalCars > 0 ? NearestZone(load.cars, true, Errand::Run) : nullptr;
+        if (showroom) return {Errand::DeliverCars, showroom->position(), true};
+        const Transform* line = load.totalBoxes > 0 ? NearestZone(load.boxes, false, Errand::Run) : nullptr;
+        if (line) return {Errand::UnloadBoxes, line->position(), true};
+        if (stack_->BoxCount() == 0) {
+            if (const RunnerLevelEnterGate* gate = RunGate()) return {Errand::Run, gate->transform().position(), false};
+        }
+    }
     // Keeping the lines fed comes first; cars and money wait for a moment when a zone is running low.
     const bool lineNeedsBoxes = std::any_of(areas_.begin(), areas_.end(), [](const FactoryArea* area) {
         return area->IsOpen() && area->line && area->line->Zone() &&
@@ -244,6 +297,11 @@ Autopilot::Goal Autopilot::ChooseGoal() {
     }
     if (parkedCar) return {Errand::PickCars, parkedCar->position(), false};
     if (canTakeBoxes) return takeBoxes;
+    // Nothing else to do and no box to hand: more boxes come from a run (the workers' alone keep a line
+    // going, not growing).
+    if (stack_->BoxCount() == 0 && !containerHasBoxes) {
+        if (const RunnerLevelEnterGate* gate = RunGate()) return {Errand::Run, gate->transform().position(), false};
+    }
     // Nothing to do: wait where the next car will be.
     const ParkingArea* firstParking = areas_.empty() ? nullptr : areas_.front()->parking;
     return {Errand::Wait, firstParking ? firstParking->transform().position() : here, true};
@@ -277,8 +335,46 @@ void Autopilot::Shop(Vec3 station) {
     blockedUntil_ = Time::time() + kRetryAfter;
 }
 
+int Autopilot::HighestOpenColour() const {
+    int highest = -1;
+    for (const FactoryArea* area : areas_) {
+        if (area->IsOpen()) highest = std::max(highest, static_cast<int>(area->cargoType));
+    }
+    return highest;
+}
+
+const RunnerLevelEnterGate* Autopilot::RunGate() {
+    const RunnerLevelEnterGate* gate = runGate_.get();
+    const bool fresh = runGateSoughtAt_ >= 0.0f && Time::time() < runGateSoughtAt_ + kSeekGateEvery;
+    if (fresh && (!gate || gate->CanEnter())) return gate;
+    runGateSoughtAt_ = Time::time();
+    runGate_ = AutopilotRun::ChooseGate(HighestOpenColour(), player_->transform().position());
+    return runGate_.get();
+}
+
 void Autopilot::Update() {
     if (!player_ || !stack_) return;
+    if (player_->CurrentState() == PlayerState::Runner) {
+        // The joystick's finger makes way for the run's.
+        Release();
+        inRun_ = true;
+        run_.Play(*player_);
+        return;
+    }
+    if (inRun_) {
+        inRun_ = false;
+        lastRunAt_ = Time::time();
+        run_.Finish();
+        runGate_.Reset();
+        runGateSoughtAt_ = -1.0f;
+    }
+    // The leaderboard after a run holds every touch until its continue button is pressed.
+    if (leaderboard_ && leaderboard_->IsShowing()) {
+        Release();
+        const Button* next = leaderboard_->continueBtn;
+        if (next && next->gameObject().activeInHierarchy() && next->IsInteractable()) TapMiddleOf(*next);
+        return;
+    }
     Goal goal = ChooseGoal();
     if (goal.errand != errand_) {
         errand_ = goal.errand;
@@ -301,6 +397,13 @@ void Autopilot::Update() {
 }
 
 Vec3 Autopilot::Waypoint(Vec3 here, Vec3 target) const {
+    // Coming back from a run the container's platform stands between the track's end and its pads: round
+    // it by the side nearer the target.
+    if (containerFootprint_ && Crosses(here, target, containerLo_, containerHi_)) {
+        const float side = target.x < (containerLo_.x + containerHi_.x) * 0.5f ? containerLo_.x : containerHi_.x;
+        if (std::fabs(here.x - side) > kOnAisle) return {side, 0.0f, here.z};
+        return {side, 0.0f, target.z};
+    }
     const bool blocked = std::any_of(areas_.begin(), areas_.end(), [&](const FactoryArea* area) {
         return LineBlocks(*area, here, target);
     });

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AutopilotRun.h"
 #include "app/AutopilotTutorial.h"
 #include "app/AutopilotUpgrades.h"
 #include "carrying/CargoType.h"
@@ -14,9 +15,12 @@
 namespace gy {
 
 class FactoryArea;
+class LeaderboardUI;
 class Player;
+class PlayerInsideTrigger;
 class ResourceContainer;
 class RunnerContainer;
+class RunnerLevelEnterGate;
 class Transform;
 class UnlockableTrigger;
 class WorldMoney;
@@ -24,7 +28,9 @@ class WorldMoney;
 // Plays the idle loop as a player would, through a finger on the joystick, in every open area of the
 // factory: take boxes from the runner container, unload each colour at its line, pick up parked cars,
 // deliver each to the showroom of its colour, drive over the money, and pay for the next area whenever the
-// purse holds one payment of its price.
+// purse holds one payment of its price. With nothing else to do and no box in the stack or the container,
+// it drives into a runner gate and plays the run (AutopilotRun); the run's boxes wait in the container
+// when it comes back.
 class Autopilot : public Component {
 public:
     bool collectMoney = true;
@@ -35,7 +41,7 @@ public:
     void OnDisable() override;
 
 private:
-    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Upgrade, Wait };
+    enum class Errand { TakeBoxes, UnloadBoxes, PickCars, DeliverCars, CollectMoney, Unlock, Upgrade, Run, Wait };
     struct Goal {
         Errand errand = Errand::Wait;
         Vec3 position;
@@ -52,6 +58,8 @@ private:
     Goal ChooseGoal();
     Load CountLoad() const;
     bool Blocked(Errand errand, Vec3 at) const;
+    // The pad of a container side with boxes waiting; null when both are empty.
+    const PlayerInsideTrigger* BoxPad() const;
     UnlockableTrigger* NextUnlock() const;
     // What upgrade to go for, thought over again when the purse changes and once a second.
     const AutopilotUpgrades::Choice& ThinkOfUpgrades(const UnlockableTrigger* nextUnlock);
@@ -68,10 +76,17 @@ private:
     void Press(Vec2 direction);
     void Release();
     const WorldMoney* NearestPile(Vec3 from) const;
+    // The runner gate to drive into for boxes the open lines can use; looked for again now and then.
+    const RunnerLevelEnterGate* RunGate();
+    int HighestOpenColour() const;
 
     Ref<Player> player_;
     ResourceContainer* stack_ = nullptr;
     Ref<RunnerContainer> container_;
+    // The container's platform on the ground, with room to pass it, when the scene has one.
+    bool containerFootprint_ = false;
+    Vec2 containerLo_;
+    Vec2 containerHi_;
     std::vector<FactoryArea*> areas_;  // in level order
     std::vector<WorldMoney*> piles_;
     // The purse as the money counter last wrote it: the bot looks at it every frame, and a read of the save
@@ -81,6 +96,12 @@ private:
     const UnlockableTrigger* payingInto_ = nullptr;
     AutopilotUpgrades upgrades_;
     AutopilotTutorial tutorial_;
+    AutopilotRun run_;
+    LeaderboardUI* leaderboard_ = nullptr;
+    bool inRun_ = false;
+    Ref<RunnerLevelEnterGate> runGate_;
+    float runGateSoughtAt_ = -1.0f;
+    float lastRunAt_ = 0.0f;  // when the last run ended
     AutopilotUpgrades::Choice upgradeChoice_;
     int upgradeMoney_ = -1;  // the purse the choice was made with
     float upgradeThoughtAt_ = -1.0f;

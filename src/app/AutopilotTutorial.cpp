@@ -11,6 +11,11 @@ std::optional<Vec3> AutopilotTutorial::Destination() {
     const OffScreenIndicator* screen = OffScreenIndicator::Instance();
     if (!screen || screen->RegisteredTargets().empty()) return std::nullopt;
     const Target* target = screen->RegisteredTargets().back();
+    if (target != following_) {
+        following_ = target;
+        followingSince_ = Time::time();
+    }
+    if (Time::time() > followingSince_ + kFollowAtMost) return std::nullopt;
     if (!target->hasPlayerEnteredOnce) return target->transform().position();
     if (arrivedAt_ != target) {
         arrivedAt_ = target;

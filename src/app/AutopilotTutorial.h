@@ -15,6 +15,9 @@ class AutopilotTutorial {
 public:
     // Long enough for a stand-and-wait zone under the target to complete its wait.
     static constexpr float kStayAfterArriving = 3.0f;
+    // An arrow the bot cannot satisfy (a zone whose wait never completes for it, a target left registered)
+    // is followed this long at most, so it never holds the bot for good.
+    static constexpr float kFollowAtMost = 60.0f;
 
     // Where to go now for the tutorial, or nothing.
     std::optional<Vec3> Destination();
@@ -22,6 +25,8 @@ public:
 private:
     const Target* arrivedAt_ = nullptr;
     float arrivedAtTime_ = 0.0f;
+    const Target* following_ = nullptr;
+    float followingSince_ = 0.0f;
 };
 
 }  // namespace gy

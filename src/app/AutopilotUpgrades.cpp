@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/AutopilotTap.h"
+
 #include "carrying/PlayerInsideTrigger.h"
 #include "content/FactoryArea.h"
 #include "platform/input/Input.h"
@@ -34,20 +36,11 @@ namespace gy {
 
 namespace {
 
-constexpr int kTapFinger = 8;  // not the joystick's finger, which is up by now anyway
 
 template <typename Manager, typename Target>
 std::string IdOf(const Target* target) {
     const Manager* manager = Manager::Instance();
     return manager ? manager->GetID(target) : std::string{};
-}
-
-void Tap(const BetterButton& button) {
-    Vec3 corners[4];
-    static_cast<const RectTransform&>(button.transform()).GetWorldCorners(corners);
-    const Vec2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-    Input::InjectPointerDown(kTapFinger, middle);
-    Input::InjectPointerUp(kTapFinger, middle);
 }
 
 }  // namespace
@@ -168,7 +161,7 @@ bool AutopilotUpgrades::TapBuyableButton(const PlayerInsideTrigger* station) {
     UpgradePrompt* panel = OpenPanel();
     const BetterButton* button = panel ? panel->BuyableMoneyButton() : nullptr;
     if (!button) return false;
-    Tap(*button);
+    TapMiddleOf(*button);
     for (const Station& candidate : stations_) {
         if (Reachable(candidate) == station) turn_ = (static_cast<int>(candidate.kind) + 1) % kKindCount;
     }
@@ -178,7 +171,7 @@ bool AutopilotUpgrades::TapBuyableButton(const PlayerInsideTrigger* station) {
 bool AutopilotUpgrades::CloseOpenPanel() {
     const UpgradePrompt* panel = OpenPanel();
     if (!panel || !panel->closeBtn) return false;
-    Tap(*panel->closeBtn);
+    TapMiddleOf(*panel->closeBtn);
     return true;
 }
 

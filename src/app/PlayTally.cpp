@@ -20,6 +20,7 @@ namespace gy {
 
 void PlayTally::Start() {
     if (!figures) return;
+    runs_.Find();
     lastMoney_ = GameEconomy::PlayerMoney();
     moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate, [this](int money, bool up) {
         if (up) {
@@ -52,6 +53,10 @@ void PlayTally::Start() {
             if (entry.TargetRef) ListenToWorkers(*entry.TargetRef, entry.id, false);
         }
     }
+}
+
+void PlayTally::Update() {
+    if (figures) runs_.Watch(figures->runs);
 }
 
 void PlayTally::ListenToWorkers(WorkerFactory& factory, const std::string& id, bool deliversBoxes) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/RunTally.h"
 #include "carrying/CargoType.h"
 #include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
@@ -20,8 +21,8 @@ class WorkerFactory;
 
 // Counts what a level scene achieved for the run's report, whoever plays it: money earned and spent (on
 // upgrades too), boxes delivered to the lines, cars that left the lines, cars sold and when the first sale was
-// made, and what the workers did. It listens to every line, showroom and worker factory of the scene, those of
-// areas still locked included.
+// made, what the workers did and what the runs brought. It listens to every line, showroom and worker
+// factory of the scene, those of areas still locked included.
 class PlayTally : public Component {
 public:
     // One worker factory's trips: deliveries that got to their drop zone.
@@ -43,11 +44,13 @@ public:
         std::optional<double> firstSaleSeconds;  // game time; empty until the first sale
         int boxesDeliveredByWorkers = 0;         // boxes a forklift put into a drop zone
         std::map<std::string, WorkerTrips> workerTrips;  // by the factory's registry id
+        RunTally::Counts runs;
     };
     // Where the counts go; the run owns it, so it outlives scene changes.
     Figures* figures = nullptr;
 
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -71,6 +74,7 @@ private:
     std::vector<ScopedConnection<Forklift&>> workerConnections_;
     std::vector<ScopedConnection<int>> loadConnections_;
     std::unordered_map<const Forklift*, WorkerPlace> workers_;
+    RunTally runs_;
 };
 
 }  // namespace gy

@@ -71,6 +71,10 @@ void AddTallyFigures(nlohmann::json& figures, const PlayTally::Figures& tally) {
     figures["carsSold"] = tally.carsSold;
     figures["firstSaleSeconds"] = tally.firstSaleSeconds ? nlohmann::json(*tally.firstSaleSeconds) : nullptr;
     figures["boxesDeliveredByWorkers"] = tally.boxesDeliveredByWorkers;
+    figures["runsPlayed"] = tally.runs.runsPlayed;
+    figures["carsCollected"] = tally.runs.carsCollected;
+    figures["carsDropped"] = tally.runs.carsDropped;
+    figures["boxesFromRuns"] = tally.runs.boxesFromRuns;
 }
 
 nlohmann::json AreasReport() {

@@ -1,5 +1,6 @@
 #include "content/FactoryScene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Joystick.h"
 #include "progression/areas/UnlockableAreaManager.h"
+#include "runner/RunnerContainer.h"
 #include "ui/CameraPriortyController.h"
 
 namespace gy {
@@ -41,8 +43,7 @@ constexpr float kFrontYard =
 constexpr float kFloorLength = kFrontYard + kDepth * kCargoTypeCount;
 constexpr Vec3 kFloorCentre{0.0f, 0.0f, (kDepth * kCargoTypeCount - kFrontYard) * 0.5f};
 constexpr Vec3 kPlayerStart{-3.0f, 0.0f, 2.0f};  // between the container's pads and the first area's stations
-constexpr Vec3 kContainerAt{-6.0f, 0.0f, -6.0f};  // its pads face the first area
-constexpr int kStockPerColour = 40;
+constexpr Vec3 kContainerAt{-6.0f, 0.0f, -5.0f};  // its pads face the first area
 void BuildPools() {
     auto* spawner = GameObject::Create("ObjectSpawner")->AddComponent<ObjectSpawner>();
     spawner->Pools.push_back({"ResourceItem", "ResourceItem"});
@@ -96,8 +97,11 @@ void BuildFactoryScene(Scene&) {
     auto* stock = GameObject::Create("Factory stock")->AddComponent<FactoryStock>();
     stock->container = BuildRunnerContainer(nullptr, kContainerAt);
     RunnerLevelGeneratorManager* runner = BuildRunnerLevels(*player, kContainerAt);
-    stock->amount = kStockPerColour;
     BuildAreas(*stock);
+    stock->container->isWanted = [areas = stock->areas](CargoType colour) {
+        return std::any_of(areas.begin(), areas.end(),
+                           [colour](const FactoryArea* area) { return area->cargoType == colour && area->IsOpen(); });
+    };
     // Beside the start, towards the container, so the first thing the player passes is its own upgrade.
     BuildPlayerUpgradeZone(kPlayerStart + Vec3{3.5f, 0.0f, -3.5f});
     BuildWorkerNavFloor(kWidth, kFloorLength, kFloorCentre);

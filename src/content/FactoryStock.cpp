@@ -1,28 +1,28 @@
 #include "content/FactoryStock.h"
 
-#include <cstddef>
+#include <algorithm>
 
 #include "content/FactoryArea.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "runner/RunnerContainer.h"
 
 namespace gy {
 
 void FactoryStock::Start() {
-    for (std::size_t i = 0; i < areas.size() && i < unlocks_.size(); ++i) {
-        FactoryArea* area = areas[i];
-        const CargoType type = area->cargoType;
-        if (area->IsOpen()) {
-            Store(type);
-        } else {
-            unlocks_[i].Connect(area->PendingTrigger(), &UnlockableTrigger::OnUnlocked,
-                                [this, type] { Store(type); });
-        }
+    const auto open = std::find_if(areas.begin(), areas.end(), [](const FactoryArea* area) { return area->IsOpen(); });
+    if (!container || open == areas.end() || PlayerPrefs::HasKey(kStarterGivenKey)) {
+        SetEnabled(false);
+        return;
     }
+    // The left side is where the starter boxes wait.
+    container->StoreNewBoxes(RunnerContainer::kRightSide + 1, (*open)->cargoType, amount);
+    given_ = container->leftItems.size();
 }
 
-void FactoryStock::Store(CargoType type) {
-    // The left side is where the runner's bands deliver, so that is where the stock waits too.
-    if (container) container->StoreNewBoxes(RunnerContainer::kRightSide + 1, type, amount);
+void FactoryStock::Update() {
+    if (container->leftItems.size() >= given_) return;
+    PlayerPrefs::SetInt(kStarterGivenKey, 1);
+    SetEnabled(false);
 }
 
 }  // namespace gy

@@ -1,6 +1,5 @@
 #include "content/TutorialBuilder.h"
 
-#include <iterator>
 #include <string>
 
 #include "carrying/CargoType.h"
@@ -196,13 +195,16 @@ public:
     RunnerLevelGeneratorManager* runner = nullptr;
 
     void Start() override {
-        GameObject* targets[] = {tutorial->indicatorTarget001, tutorial->indicatorTarget006};
         const auto& levels = runner->runnerLevelGenerators;
-        for (std::size_t run = 0; run < std::size(targets) && run < levels.size(); ++run) {
-            const auto* gate = levels[run]->gameObject().GetComponentInChildren<RunnerLevelEnterGate>();
+        if (levels.empty()) return;
+        // Both of the tutorial's runs are the first level's: the next levels' cars come in colours whose
+        // lines are still locked while the tutorial plays, boxes a new player could not use.
+        const auto* gate = levels.front()->gameObject().GetComponentInChildren<RunnerLevelEnterGate>();
+        if (!gate) return;
+        for (GameObject* target : {tutorial->indicatorTarget001, tutorial->indicatorTarget006}) {
             // Placed, not parented: an entered level moves away to the play area and a rebuilt one takes its
             // place with a gate of its own, so the way in stays where this gate stands now.
-            if (gate && targets[run]) targets[run]->transform().SetPosition(gate->transform().position());
+            if (target) target->transform().SetPosition(gate->transform().position());
         }
     }
 };

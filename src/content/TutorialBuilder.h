@@ -16,8 +16,8 @@ class RunnerLevelGeneratorManager;
 // one-time marker and the journey reporter. `areas` in level order; the first two are used.
 FTUEManager* BuildTutorial(const std::vector<FactoryArea*>& areas, RunnerContainer* container);
 
-// The tutorial's ways into the first two runs stand at the gates of the first two runner levels, once
-// those have laid out their islands.
+// The tutorial's ways into its two runs stand at the first runner level's gate, once the levels have laid
+// out their islands.
 void LeadTutorialToRunnerGates(FTUEManager& tutorial, RunnerLevelGeneratorManager& runner);
 
 }  // namespace gy

@@ -1,5 +1,8 @@
 #include "runner/RunnerContainer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "carrying/Player.h"
 #include "carrying/PlayerInsideTrigger.h"
 #include "carrying/ResourceContainer.h"
@@ -47,11 +50,15 @@ void RunnerContainer::StoreNewBoxes(int id, CargoType type, int amount) {
 
 Routine RunnerContainer::GivePlayerItem(int id) {
     const Side side = SideOf(id);
-    while (!side.items.empty()) {
+    for (;;) {
         ResourceContainer* stack = Player::IdleStack();
         if (!HasRoom(stack)) co_return;
-        ResourceItem* item = side.items.back();
-        side.items.pop_back();
+        const auto wanted = std::find_if(side.items.rbegin(), side.items.rend(), [this](const ResourceItem* box) {
+            return !isWanted || isWanted(box->CurrentType());
+        });
+        if (wanted == side.items.rend()) co_return;
+        ResourceItem* item = *wanted;
+        side.items.erase(std::next(wanted).base());
         TweenScale(item->transform(), kGivePunchScale, kGivePunchDuration).SetLoops(2, LoopType::Yoyo);
         stack->AddResourceItem(item, 0.0f);
         Replacement(side);

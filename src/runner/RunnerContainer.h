@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "carrying/CargoType.h"
@@ -31,6 +32,10 @@ public:
     PlayerInsideTrigger* leftPlayerTrigger = nullptr;
     std::vector<ResourceItem*> rightItems;  // in placing order
     std::vector<ResourceItem*> leftItems;
+    // Whether the player may be given a box of this colour now. A box no open line takes would sit in the
+    // stack with nowhere to go, and an unempty stack keeps the player out of the next run, so such boxes
+    // stay stored until their area opens. Unset, every box is given.
+    std::function<bool(CargoType)> isWanted;
 
     // Each runner band ends in the container of its own side.
     void AddItemToLeftContainer(ResourceItem* item);
@@ -38,8 +43,8 @@ public:
     // `amount` new boxes of `type` from the "ResourceItem" template, stored on the side `id` names (as
     // GivePlayerItem's); how content fills the containers at the start of a fresh game.
     void StoreNewBoxes(int id, CargoType type, int amount);
-    // Gives the side's boxes to the player's idle stack, one every kGiveInterval, until the side is empty
-    // or the stack is full.
+    // Gives the side's boxes to the player's idle stack, one every kGiveInterval, newest wanted one first,
+    // until the side has none wanted or the stack is full.
     Routine GivePlayerItem(int id);
 
     void Start() override;

@@ -69,6 +69,7 @@ TEST(Simulation, PlaysExactlyThePlainBotRunAndWritesWhatItDid) {
         EXPECT_GE(seconds, previous) << "in the order they happened";
         EXPECT_LE(seconds, 360.0);
         previous = seconds;
+        if (milestones[i][1] == "run") continue;  // a run is numbered by its name and has no stage
         lastStage[milestones[i][2]] = std::stoi(milestones[i][3]);
     }
     for (const auto& [key, stage] : report["upgrades"].items()) {

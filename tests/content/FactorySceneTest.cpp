@@ -8,6 +8,7 @@
 #include "carrying/Player.h"
 #include "carrying/ResourceItem.h"
 #include "content/FactoryArea.h"
+#include "content/FactoryStock.h"
 #include "platform/physics/Collider.h"
 #include "production/ProcessMachine.h"
 #include "content/Game.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -116,6 +118,15 @@ protected:
     }
 };
 
+// A save whose player has already taken a starter box.
+class FactoryWithStarterTakenTest : public FactorySceneTest {
+protected:
+    void SetUp() override {
+        PlayerPrefs::SetInt(FactoryStock::kStarterGivenKey, 1);
+        FactorySceneTest::SetUp();
+    }
+};
+
 TEST_F(FactorySceneTest, OnlyTheTopPanelTakesInput) {
     const Vec2 lowerScreen{Screen::width() * 0.5f, Screen::height() * 0.3f};
     EXPECT_LT(DriveWithKey(Key::W, 0.5f), 0.05f) << "keys drive nothing while TAP TO START is shown";
@@ -165,8 +176,8 @@ TEST_F(FactorySceneTest, TheContainerAndTheConveyorAreSolid) {
         Key towards;
         float edgeZ;  // the obstacle's face the vehicle drives at
     };
-    // The container's deck ends at z -3.7; the first line's belt with its machines spans z 14 … 16.
-    const Case cases[] = {{"container", {-6.0f, 0.0f, 0.0f}, Key::S, -3.7f},
+    // The container's deck ends at z -2.7; the first line's belt with its machines spans z 14 … 16.
+    const Case cases[] = {{"container", {-6.0f, 0.0f, 1.0f}, Key::S, -2.7f},
                           {"conveyor", {-6.0f, 0.0f, 10.0f}, Key::W, 14.0f}};
     for (const Case& c : cases) {
         PlaceVehicle(c.start);
@@ -257,15 +268,28 @@ TEST_F(FactorySceneTest, NoTwoFloorLabelsOverlap) {
     }
 }
 
-TEST_F(FactorySceneTest, TheContainerStocksTheColoursOfOpenAreasAndMoreWhenOneUnlocks) {
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 0, 0, 0, 0}));
+TEST_F(FactorySceneTest, AFreshSaveOffersItsStarterBoxesUntilOneIsTakenAndAnUnlockBringsNone) {
+    const int starter = FactoryStock::kStarterBoxes;
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0}));
     UnlockableTrigger* pad = Areas()[1]->PendingTrigger();
     ASSERT_NE(pad, nullptr);
     pad->UpdateUnlockableStatus(1.01f);
     Frames(1);
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 40, 0, 0, 0}));
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{starter, 0, 0, 0, 0})) << "boxes of a new colour come from runs";
     EXPECT_TRUE(Areas()[1]->IsOpen());
     EXPECT_EQ(Areas()[2]->PendingTrigger()->levelId, 2) << "the next pad waits for its payments";
+
+    // Untouched, they leave the save as it was, so the next visit offers them again; the first one taken
+    // marks the save.
+    EXPECT_FALSE(PlayerPrefs::HasKey(FactoryStock::kStarterGivenKey));
+    RunnerContainer* container = RunnerContainer::Instance();
+    container->StartCoroutine(container->GivePlayerItem(1));
+    Frames(2);
+    EXPECT_TRUE(PlayerPrefs::HasKey(FactoryStock::kStarterGivenKey));
+}
+
+TEST_F(FactoryWithStarterTakenTest, AVisitAfterTheStarterBoxesWereTakenFindsTheContainerEmpty) {
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(FactorySceneTest, ALockedLinesMachinesSenseNothingUntilTheirAreaOpens) {
@@ -297,11 +321,12 @@ TEST_F(FactorySceneTest, NoCameraLooksUpAtTheSky) {
     }
 }
 
-TEST_F(FactoryWithSecondAreaOpenTest, ASavedUnlockOpensTheAreaWithItsBoxesAndNoPad) {
+TEST_F(FactoryWithSecondAreaOpenTest, ASavedUnlockOpensTheAreaWithNoPad) {
     const std::vector<FactoryArea*> areas = Areas();
     EXPECT_TRUE(areas[1]->IsOpen());
     EXPECT_FALSE(areas[2]->IsOpen());
-    EXPECT_EQ(StoredByColour(), (std::vector<int>{40, 40, 0, 0, 0}));
+    EXPECT_EQ(StoredByColour(), (std::vector<int>{FactoryStock::kStarterBoxes, 0, 0, 0, 0}))
+        << "an older save without the starter mark still gets the starter once, and only of BLUE";
     // The vehicle drives into the open area but stops at the front of the locked one.
     StartLevel();
     for (const auto& [area, open] : {std::pair{areas[1], true}, std::pair{areas[2], false}}) {

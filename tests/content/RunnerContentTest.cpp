@@ -102,14 +102,13 @@ TEST_F(RunnerContentTest, ThreeLevelsAndTheJokerStandReadyWithEveryKindOfIsland)
     EXPECT_FALSE(switcher->StackManager()->enabled());
 }
 
-TEST_F(RunnerContentTest, TheTutorialsWayIntoEachOfTheFirstTwoRunsIsAtThatLevelsGate) {
+TEST_F(RunnerContentTest, TheTutorialsWaysIntoItsRunsAreAtTheFirstLevelsGate) {
     FTUEManager* tutorial = FTUEManager::Instance();
     ASSERT_NE(tutorial, nullptr);
-    const GameObject* targets[] = {tutorial->indicatorTarget001, tutorial->indicatorTarget006};
-    for (int run = 0; run < 2; ++run) {
-        const auto* gate = manager->runnerLevelGenerators[run]->gameObject().GetComponentInChildren<RunnerLevelEnterGate>();
-        EXPECT_EQ(targets[run]->transform().position(), gate->transform().position()) << "run " << run;
-    }
+    const auto* gate = manager->runnerLevelGenerators.front()->gameObject().GetComponentInChildren<RunnerLevelEnterGate>();
+    EXPECT_EQ(manager->runnerLevelGenerators.front()->LevelNumber(), 0);
+    EXPECT_EQ(tutorial->indicatorTarget001->transform().position(), gate->transform().position());
+    EXPECT_EQ(tutorial->indicatorTarget006->transform().position(), gate->transform().position());
 }
 
 TEST_F(RunnerContentTest, ANewPlayerDrivesIntoAGarageAndPlaysARunBackIntoTheYard) {

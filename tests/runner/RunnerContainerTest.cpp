@@ -99,6 +99,19 @@ TEST_F(RunnerContainerTest, StopsWhenTheStackIsFull) {
     EXPECT_EQ(container_->leftItems.size(), 2u);
 }
 
+TEST_F(RunnerContainerTest, BoxesOfAColourNoOpenLineTakesStayStored) {
+    PlayerRig rig = MakePlayer(kAway);
+    container_->isWanted = [](CargoType colour) { return colour == CargoType::BLUE; };
+    std::vector<ResourceItem*> stored = StoreLeft({CargoType::BLUE, CargoType::GREEN, CargoType::BLUE, CargoType::GREEN});
+    StandIn(rig, kLeftTrigger);
+    Advance(1.0f);
+    ASSERT_EQ(rig.stack->BoxCount(), 2);
+    EXPECT_EQ(rig.stack->StackList()[0], stored[2]) << "the newest wanted box first";
+    EXPECT_EQ(rig.stack->StackList()[1], stored[0]);
+    EXPECT_EQ(container_->leftItems, (std::vector<ResourceItem*>{stored[1], stored[3]}));
+    EXPECT_EQ(container_->leftDropZone->count, 2) << "the kept boxes are laid out again from the first spot";
+}
+
 TEST_F(RunnerContainerTest, EnteringWithAFullStackGivesNothingEvenWhenRoomAppearsLater) {
     PlayerRig rig = MakePlayer(kAway);
     rig.stack->SetMaxCapacity(1);
