@@ -5,6 +5,7 @@
 #include "content/LeaderboardBuilder.h"
 #include "content/PlaceholderPanels.h"
 #include "content/PromptBuilder.h"
+#include "content/SettingsPanelBuilder.h"
 #include "content/UiKit.h"
 #include "frame/ObjectPooler.h"
 #include "platform/scene/GameObject.h"
@@ -216,6 +217,7 @@ void BuildHud() {
     BuildLeaderboard(&canvas->transform());
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());
+    BuildSettings(&canvas->transform(), hud);
     Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();
     BuildAds();
 }
