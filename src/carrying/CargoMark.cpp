@@ -37,8 +37,8 @@ std::vector<Vec2> MarkOutline(CargoMark mark) {
         case CargoMark::Circle: return Ring(24, 0.85f);
         case CargoMark::Triangle: {
             // Lowered a little so its area sits in the middle rather than its corners.
-            std::vector<Vec2> points = Ring(3, 1.0f);
-            for (Vec2& p : points) p.y -= 0.15f;
+            std::vector<Vec2> points = Ring(3, 0.9f);
+            for (Vec2& p : points) p.y -= 0.12f;
             return points;
         }
         case CargoMark::Square: return Ring(4, 0.95f, Mathf::PI * 0.25f);

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "carrying/Cargo.h"
+#include "carrying/CargoMark.h"
+#include "carrying/ResourceItem.h"
+#include "content/CargoMarkBuilder.h"
+#include "content/Game.h"
+#include "frame/LevelManager.h"
+#include "frame/PlayerSettings.h"
+#include "frame/ProgressReset.h"
+#include "platform/input/Input.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/Templates.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
+#include "support/EngineTest.h"
+#include "support/TempDir.h"
+#include "ui/SettingsPanel.h"
+
+namespace gy {
+namespace {
+
+class PlayerSettingsTest : public test::EngineTest {};
+
+TEST_F(PlayerSettingsTest, EveryChoiceComesBackFromTheSaveFileAndDamageReadsAsAnAllowedValue) {
+    test::TempDir dir;
+    {
+        auto store = SettingsStore::Open(dir / "save.db");
+        PlayerPrefs::Use(store.get());
+        EXPECT_TRUE(PlayerSettings::HapticsEnabled());
+        EXPECT_FALSE(PlayerSettings::ReducedMotion());
+        EXPECT_EQ(PlayerSettings::TextSizePercent(), 100);
+        EXPECT_TRUE(PlayerSettings::AnalyticsEnabled());
+        PlayerSettings::SetHapticsEnabled(false);
+        PlayerSettings::SetReducedMotion(true);
+        PlayerSettings::SetTextSizePercent(150);
+        PlayerSettings::SetAnalyticsEnabled(false);
+        PlayerPrefs::Use(nullptr);
+    }
+    auto store = SettingsStore::Open(dir / "save.db");
+    PlayerPrefs::Use(store.get());
+    EXPECT_FALSE(PlayerSettings::HapticsEnabled());
+    EXPECT_TRUE(PlayerSettings::ReducedMotion());
+    EXPECT_EQ(PlayerSettings::TextSizePercent(), 150);
+    EXPECT_FALSE(PlayerSettings::AnalyticsEnabled());
+    EXPECT_EQ(PlayerPrefs::GetInt("AnalyticsEnabled", -1), 0) << "the key the analytics back-end reads";
+
+    struct Case {
+        int saved;
+        int read;
+    };
+    for (Case c : {Case{-40, 100}, Case{0, 100}, Case{112, 100}, Case{113, 125}, Case{140, 150}, Case{9999, 150}}) {
+        PlayerPrefs::SetInt("TextSizePercent", c.saved);
+        EXPECT_EQ(PlayerSettings::TextSizePercent(), c.read) << c.saved;
+    }
+    PlayerPrefs::SetInt("HapticsEnabled", 7);
+    EXPECT_TRUE(PlayerSettings::HapticsEnabled()) << "out of range reads as the nearest end";
+    EXPECT_EQ(PlayerSettings::NextTextSizePercent(100), 125);
+    EXPECT_EQ(PlayerSettings::NextTextSizePercent(150), 100);
+    PlayerPrefs::Use(nullptr);
+}
+
+TEST(ProgressResetTest, ErasesTheProgressButKeepsSettingsWindowAndPurchases) {
+    PlayerPrefs::Use(nullptr);
+    for (const char* key : {"CurrentLevel", "ReachedLevel", "PlayerMoney", "player_speed", "AreaUnlocked_2"}) {
+        PlayerPrefs::SetInt(key, 5);
+    }
+    const std::vector<std::string> kept{"HapticsEnabled", "ReducedMotion", "TextSizePercent", "AnalyticsEnabled",
+                                        "WindowX",        "WindowWidth",   "IsAdsEnable"};
+    for (const std::string& key : kept) PlayerPrefs::SetInt(key, 1);
+    ProgressReset::EraseProgress();
+    std::vector<std::string> left;
+    for (const PrefEntry& entry : PlayerPrefs::Current().AllEntries()) left.push_back(entry.key);
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    PlayerPrefs::Use(nullptr);
+}
+
+TEST(CargoMarkTest, EveryColourHasItsOwnShape) {
+    std::set<CargoMark> marks;
+    std::set<std::size_t> outlines;
+    std::set<const Mesh*> meshes;
+    for (int i = 0; i < kCargoTypeCount; ++i) {
+        const auto type = static_cast<CargoType>(i);
+        marks.insert(GetMark(type));
+        const std::vector<Vec2> outline = MarkOutline(GetMark(type));
+        EXPECT_GE(outline.size(), 3u) << GetColorName(type);
+        for (Vec2 p : outline) EXPECT_LE(p.sqrMagnitude(), 1.0f + 1e-4f) << GetColorName(type);
+        outlines.insert(outline.size());
+        meshes.insert(CargoMarkMesh(type).get());
+    }
+    EXPECT_EQ(marks.size(), 5u);
+    EXPECT_EQ(meshes.size(), 5u);
+    // Square and diamond both have four corners; they differ in their proportions.
+    const auto square = MarkOutline(CargoMark::Square), diamond = MarkOutline(CargoMark::Diamond);
+    auto widthOverHeight = [](const std::vector<Vec2>& o) {
+        float w = 0, h = 0;
+        for (Vec2 p : o) w = std::max(w, std::abs(p.x)), h = std::max(h, std::abs(p.y));
+        return w / h;
+    };
+    EXPECT_GT(std::abs(widthOverHeight(square) - widthOverHeight(diamond)), 0.3f);
+}
+
+// The first game scene with the whole HUD on a phone-sized screen.
+class SettingsSceneTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        LevelManager::IsLevelPlaying = false;
+        RegisterGame(engine());
+        engine().sceneManager().LoadScene("GameScene1");
+        Frames(2);
+    }
+    static Rect CornersOf(const RectTransform& rt) {
+        Vec3 c[4];
+        rt.GetWorldCorners(c);
+        const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+        const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+    RectTransform* Named(const std::string& name) {
+        for (GameObject* root : engine().sceneManager().GetActiveScene()->GetRootGameObjects()) {
+            std::vector<RectTransform*> all;
+            root->GetComponentsInChildren<RectTransform>(all, true);
+            for (RectTransform* rt : all) {
+                if (rt->gameObject().name() == name) return rt;
+            }
+        }
+        return nullptr;
+    }
+    SettingsPanel* Panel() {
+        std::vector<SettingsPanel*> panels;
+        for (GameObject* root : engine().sceneManager().GetActiveScene()->GetRootGameObjects()) {
+            root->GetComponentsInChildren<SettingsPanel>(panels, true);
+        }
+        return panels.empty() ? nullptr : panels.front();
+    }
+};
+
+TEST_F(SettingsSceneTest, TheGearOpensAPanelThatTakesEveryTouchAndItsRowsSave) {
+    RectTransform* gear = Named("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    SettingsPanel* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    const Rect gearRect = CornersOf(*gear);
+    const Vec2 tap = gearRect.min() + gearRect.size() * 0.5f;
+    auto& ui = engine().System<UISystem>();
+    GameObject* onGear = ui.Raycast(tap);
+    ASSERT_NE(onGear, nullptr);
+    EXPECT_TRUE(onGear->transform().IsChildOf(*gear)) << "the gear is covered by " << onGear->name();
+    Input::InjectPointerDown(1, tap);
+    Input::InjectPointerUp(1, tap);
+    Frames(2);
+    ASSERT_TRUE(panel->gameObject().activeSelf());
+    for (Vec2 at : {Vec2{20, 20}, Vec2{float(Screen::width()) * 0.5f, float(Screen::height()) * 0.1f}}) {
+        GameObject* hit = ui.Raycast(at);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_TRUE(hit->transform().IsChildOf(panel->transform()) || hit == &panel->gameObject())
+            << "a touch at the edge reached " << hit->name();
+    }
+    panel->NextTextSize();
+    EXPECT_EQ(PlayerPrefs::GetInt("TextSizePercent"), 125);
+    EXPECT_FLOAT_EQ(ui.textScale, 1.25f);
+}
+
+TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWithTextThatFits) {
+    PlayerSettings::SetTextSizePercent(150);
+    // Open every panel so that each lays out as a player would see it.
+    std::vector<RectTransform*> all;
+    Canvas* hud = nullptr;
+    for (GameObject* root : engine().sceneManager().GetActiveScene()->GetRootGameObjects()) {
+        if (root->name() == "UISystems") hud = root->GetComponent<Canvas>();
+    }
+    ASSERT_NE(hud, nullptr);
+    hud->gameObject().GetComponentsInChildren<RectTransform>(all, true);
+    for (RectTransform* rt : all) rt->gameObject().SetActive(true);
+    Frames(1);
+    engine().System<UISystem>().BuildDrawLists();
+
+    // Pieces that leave their parents on purpose: the store's badge sits on its corner, an outline frames
+    // its row from outside, the coins and the stick move about.
+    const std::set<std::string> roaming{"Badge", "Outline", "Slot", "MoneyIcon", "Background", "Handle"};
+    int texts = 0;
+    for (RectTransform* rt : all) {
+        auto* parent = dynamic_cast<RectTransform*>(rt->parent());
+        if (!parent || roaming.count(rt->gameObject().name()) || roaming.count(parent->gameObject().name())) continue;
+        const Rect inner = CornersOf(*rt), outer = CornersOf(*parent);
+        constexpr float kSlack = 1.0f;
+        EXPECT_TRUE(inner.xMin() >= outer.xMin() - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
+                    inner.yMin() >= outer.yMin() - kSlack && inner.yMax() <= outer.yMax() + kSlack)
+            << rt->gameObject().name() << " leaves " << parent->gameObject().name();
+        Text* text = rt->gameObject().GetComponent<Text>();
+        if (!text || text->text.empty()) continue;
+        ++texts;
+        const float shown = text->shownFontSize() / (text->fontSize * 1.5f);
+        EXPECT_LE(text->preferredWidth() * shown, rt->rect().width * 1.03f) << text->text;
+        EXPECT_LE(text->preferredHeight() * shown, rt->rect().height * 1.03f) << text->text;
+    }
+    EXPECT_GT(texts, 20);
+}
+
+}  // namespace
+}  // namespace gy
