@@ -14,7 +14,12 @@
 #include "frame/PlayerSettings.h"
 #include "frame/ProgressReset.h"
 #include "platform/input/Input.h"
+#include "leaderboard/LeaderboardController.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/CameraNoise.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -27,6 +32,8 @@
 #include "platform/ui/UISystem.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
+#include "ui/CameraShake.h"
+#include "ui/CurrencyUI.h"
 #include "ui/SettingsPanel.h"
 
 namespace gy {
@@ -175,6 +182,72 @@ TEST_F(SettingsSceneTest, TheGearOpensAPanelThatTakesEveryTouchAndItsRowsSave) {
     panel->NextTextSize();
     EXPECT_EQ(PlayerPrefs::GetInt("TextSizePercent"), 125);
     EXPECT_FLOAT_EQ(ui.textScale, 1.25f);
+}
+
+template <typename T>
+std::vector<T*> EveryInScene(Engine& engine) {
+    std::vector<T*> found;
+    for (GameObject* root : engine.sceneManager().GetActiveScene()->GetRootGameObjects()) {
+        root->GetComponentsInChildren<T>(found, true);
+    }
+    return found;
+}
+
+TEST_F(SettingsSceneTest, ReducedMotionStillsEveryCameraCutsBetweenThemAndPopsNoPanel) {
+    std::vector<VirtualCamera*> cameras = EveryInScene<VirtualCamera>(engine());
+    ASSERT_GE(cameras.size(), 2u);
+    // Every camera shaking as hard as anything in the game could ask.
+    for (VirtualCamera* camera : cameras) {
+        auto* noise = camera->GetComponent<CameraNoise>();
+        if (!noise) noise = camera->gameObject().AddComponent<CameraNoise>();
+        noise->amplitudeGain = 3.0f;
+        if (auto* shake = camera->GetComponent<CameraShake>()) shake->Shake(3.0f, 5.0f, true);
+    }
+    Transform& view = Camera::main()->transform();
+    // How far the view moves over a few frames once the camera live at the start of them has settled.
+    auto wanderAfterTakingOver = [&](VirtualCamera* camera, Vec3& firstFrame) {
+        camera->gameObject().SetActive(true);
+        camera->priority = 1000;
+        Frames(1);
+        firstFrame = view.position();
+        Frames(60);
+        const Vec3 settled = view.position();
+        float wander = 0.0f;
+        for (int i = 0; i < 10; ++i) {
+            Frames(1);
+            wander = std::max(wander, (view.position() - settled).magnitude());
+        }
+        camera->priority = 0;
+        return std::pair{wander, (settled - firstFrame).magnitude()};
+    };
+    Vec3 first;
+    const auto [shaking, blended] = wanderAfterTakingOver(cameras.back(), first);
+    ASSERT_GT(shaking, 0.01f) << "the check must see a shake when motion is allowed";
+    ASSERT_GT(blended, 0.01f) << "and a blend";
+
+    PlayerSettings::SetReducedMotion(true);
+    for (VirtualCamera* camera : cameras) {
+        SCOPED_TRACE(camera->gameObject().name());
+        const auto [wander, catchUp] = wanderAfterTakingOver(camera, first);
+        EXPECT_LT(wander, 1e-4f) << "no shake";
+        EXPECT_LT(catchUp, 0.05f) << "a cut: the first frame is already where the camera is";
+        EXPECT_FALSE(engine().System<CameraBrain>().isBlending());
+    }
+
+    for (LeaderboardController* board : EveryInScene<LeaderboardController>(engine())) {
+        board->PopUpLeaderboard();
+        EXPECT_EQ(board->transform().localScale(), Vec3::one()) << "shown whole at once";
+    }
+    for (CurrencyUI* counter : EveryInScene<CurrencyUI>(engine())) {
+        ASSERT_NE(counter->target, nullptr);
+        counter->AddMoney(50);  // coins fly to the counter, which would punch as they land
+        float punch = 0.0f;
+        for (int i = 0; i < 180; ++i) {
+            Frames(1);
+            punch = std::max(punch, (counter->target->localScale() - Vec3::one()).magnitude());
+        }
+        EXPECT_EQ(punch, 0.0f);
+    }
 }
 
 TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWithTextThatFits) {
