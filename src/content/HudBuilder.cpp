@@ -113,7 +113,7 @@ void BuildTapToStart(Transform* hud) {
     Panel(overlay, Color::clear());
     RectTransform* hint = Place("Hint", overlay, {0.5f, 0.3f}, {760, 190});
     Panel(hint, kInk.WithAlpha(0.8f), 95)->raycastTarget = false;
-    Label(Fill("Label", hint), "TAP TO START", 88);
+    PillLabel(hint, "TAP TO START", 88);
 }
 
 void BuildDragToMove(Transform* hud) {
@@ -121,7 +121,7 @@ void BuildDragToMove(Transform* hud) {
     Panel(panel, Color::clear());
     RectTransform* hint = Place("Hint", panel, {0.5f, 0.3f}, {820, 190});
     Panel(hint, kAccent, 95)->raycastTarget = false;
-    Label(Fill("Label", hint), "\u2190  DRAG TO MOVE  \u2192", 80);
+    PillLabel(hint, "\u2190  DRAG TO MOVE  \u2192", 80);
     panel->gameObject().SetActive(false);
 }
 
@@ -158,7 +158,7 @@ void BuildPlaceholder(Transform* parent, const char* name, const std::string& ti
 void BuildFtueHint(Transform* parent) {
     RectTransform* bubble = Place("FtueUI", parent, {0.5f, 0.45f}, {760, 150});
     Panel(bubble, Color::white().WithAlpha(0.9f), 75)->raycastTarget = false;
-    Label(Fill("Label", bubble), "Drag to steer the stack", 62, kInk);
+    PillLabel(bubble, "Drag to steer the stack", 62, kInk);
     bubble->gameObject().AddComponent<FtuePlaceholder>();
     bubble->gameObject().SetActive(false);
 }
@@ -203,7 +203,7 @@ void BuildHud() {
     // In the top row between the money and the store, so the HUD keeps to one bar over the world.
     RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {250, 110}, {65, kTopRow});
     Panel(levelBar, kPanel, 55);
-    Label(Fill("Caption", levelBar), "LEVEL", 60, kInk);
+    PillLabel(levelBar, "LEVEL", 60, kInk)->gameObject().SetName("Caption");
     BuildTapToStart(hud);
     BuildDragToMove(hud);
     BuildEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE", kGood, "CONTINUE");

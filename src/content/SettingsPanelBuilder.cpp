@@ -79,7 +79,7 @@ void BuildSettings(Transform* canvas, Transform* hud) {
     panel->motionValue = AddRow(card, 1, "REDUCED MOTION", &SettingsPanel::ToggleReducedMotion, panel);
     panel->textSizeValue = AddRow(card, 2, "TEXT SIZE", &SettingsPanel::NextTextSize, panel);
     panel->analyticsValue = AddRow(card, 3, "ANALYTICS", &SettingsPanel::ToggleAnalytics, panel);
-    PillButton("Reset", card, {0.5f, 1.0f}, {640, 150}, {0, kFirstRow - kRowHeight * 4.0f - 40.0f}, "RESET PROGRESS",
+    PillButton("Reset", card, {0.5f, 1.0f}, {760, 150}, {0, kFirstRow - kRowHeight * 4.0f - 40.0f}, "RESET PROGRESS",
                kBad)
         ->onClick.Add([panel] { panel->AskReset(); });
     PillButton("Close", card, {0.5f, 0.0f}, {480, 150}, {0, 150}, "CLOSE", kAccent)->onClick.Add([panel] {

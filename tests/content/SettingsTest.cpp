@@ -27,6 +27,7 @@
 #include "platform/scene/Templates.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UISystem.h"
@@ -282,6 +283,11 @@ TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWi
         const float shown = text->shownFontSize() / (text->fontSize * 1.5f);
         EXPECT_LE(text->preferredWidth() * shown, rt->rect().width * 1.03f) << text->text;
         EXPECT_LE(text->preferredHeight() * shown, rt->rect().height * 1.03f) << text->text;
+        // On a pill the text keeps clear of the rounded ends.
+        const Image* back = parent->gameObject().GetComponent<Image>();
+        if (back && back->shape == Image::Shape::RoundedRectangle && back->cornerRadius >= parent->rect().height * 0.4f) {
+            EXPECT_LE(text->preferredWidth() * shown, (parent->rect().width - back->cornerRadius) * 1.02f) << text->text;
+        }
     }
     EXPECT_GT(texts, 20);
 }

@@ -42,7 +42,12 @@ float LineWidth(Font& font, int pixelSize, const std::string& s, std::size_t beg
 int PixelSizeOf(float fontSize, float pixelsPerUnit) { return std::max(1, Mathf::RoundToInt(fontSize * pixelsPerUnit)); }
 }  // namespace
 
-float Text::ScaledFontSize() const { return fontSize * Engine::Current().System<UISystem>().textScale; }
+float Text::ScaledFontSize() const {
+    // Labels in the world are sized with the things they are painted on, not with the screen's text.
+    const Canvas* c = canvas();
+    if (!c || c->effectiveRenderMode() != Canvas::RenderMode::ScreenSpace) return fontSize;
+    return fontSize * Engine::Current().System<UISystem>().textScale;
+}
 
 float Text::PixelsPerUnit() const {
     const Canvas* c = canvas();

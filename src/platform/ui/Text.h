@@ -26,7 +26,8 @@ public:
     float minFontSize = 10.0f;
     float lineSpacing = 1.0f;
 
-    // Width and height of the text at fontSize (times the UI's text scale), in canvas units, ignoring the rectangle.
+    // Width and height of the text at fontSize (times the UI's text scale on screen), in canvas units,
+    // ignoring the rectangle.
     float preferredWidth();
     float preferredHeight();
     // The font size after best fit, as of the last layout.

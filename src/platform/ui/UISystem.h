@@ -40,8 +40,8 @@ public:
     GameObject* Raycast(Vec2 screenPoint);
     EventSystem& eventSystem() { return events_; }
 
-    // Every label's font size is multiplied by this (a player's larger text); best-fit labels still shrink
-    // to their rectangles.
+    // The font size of every label on a screen-space canvas is multiplied by this (a player's larger text);
+    // best-fit labels still shrink to their rectangles. Labels in the world keep their size.
     float textScale = 1.0f;
 
     // Canvases and layout groups enrol themselves while enabled.
