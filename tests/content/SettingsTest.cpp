@@ -25,6 +25,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
+#include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -290,6 +291,52 @@ TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWi
         }
     }
     EXPECT_GT(texts, 20);
+}
+
+// Start-up as the app runs it, on a save file, so a reset meets every component that saves.
+class ProgressResetSceneTest : public test::EngineTest {
+protected:
+    ProgressResetSceneTest() : store(SettingsStore::Open(dir / "save.db")) {
+        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+        PlayerPrefs::Use(store.get());
+        RegisterGame(engine());
+    }
+    ~ProgressResetSceneTest() override { PlayerPrefs::Use(nullptr); }
+    test::TempDir dir;
+    std::unique_ptr<SettingsStore> store;
+};
+
+TEST_F(ProgressResetSceneTest, ConfirmedItStartsTheGameAfreshAndKeepsTheSettings) {
+    store->SetInt("ReachedLevel", 3);
+    store->SetInt("CurrentLevel", 3);
+    store->SetInt("PlayerMoney", 5000);
+    store->SetInt("TextSizePercent", 125);
+    store->SetInt("WindowX", 40);
+    engine().sceneManager().LoadScene(FirstSceneName());
+    Advance(5.0f);
+    ASSERT_EQ(engine().sceneManager().GetActiveScene()->name(), "GameScene2");
+    std::vector<SettingsPanel*> panels = [&] {
+        std::vector<SettingsPanel*> found;
+        for (GameObject* root : engine().sceneManager().GetActiveScene()->GetRootGameObjects()) {
+            root->GetComponentsInChildren<SettingsPanel>(found, true);
+        }
+        return found;
+    }();
+    ASSERT_EQ(panels.size(), 1u);
+    panels.front()->Show();
+    panels.front()->AskReset();
+    EXPECT_EQ(store->GetInt("PlayerMoney"), 5000) << "asking is not doing";
+
+    LogCapture log;
+    panels.front()->ConfirmReset();
+    Advance(5.0f);
+    EXPECT_EQ(engine().sceneManager().GetActiveScene()->name(), "TutorialScene1") << "where a new player starts";
+    EXPECT_EQ(store->GetInt("PlayerMoney", 0), 0);
+    EXPECT_LE(store->GetInt("ReachedLevel", 1), 1);
+    EXPECT_EQ(store->GetInt("TextSizePercent"), 125);
+    EXPECT_EQ(store->GetInt("WindowX"), 40);
+    EXPECT_FLOAT_EQ(engine().System<UISystem>().textScale, 1.25f);
+    for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 }  // namespace
