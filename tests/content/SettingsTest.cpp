@@ -270,6 +270,7 @@ TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWi
     // its row from outside, the coins and the stick move about.
     const std::set<std::string> roaming{"Badge", "Outline", "Slot", "MoneyIcon", "Background", "Handle"};
     int texts = 0;
+    int grown = 0;  // labels that had room to take the larger size
     for (RectTransform* rt : all) {
         auto* parent = dynamic_cast<RectTransform*>(rt->parent());
         if (!parent || roaming.count(rt->gameObject().name()) || roaming.count(parent->gameObject().name())) continue;
@@ -281,6 +282,7 @@ TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWi
         Text* text = rt->gameObject().GetComponent<Text>();
         if (!text || text->text.empty()) continue;
         ++texts;
+        if (text->shownFontSize() > text->fontSize * 1.2f) ++grown;
         const float shown = text->shownFontSize() / (text->fontSize * 1.5f);
         EXPECT_LE(text->preferredWidth() * shown, rt->rect().width * 1.03f) << text->text;
         EXPECT_LE(text->preferredHeight() * shown, rt->rect().height * 1.03f) << text->text;
@@ -291,6 +293,7 @@ TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWi
         }
     }
     EXPECT_GT(texts, 20);
+    EXPECT_GT(grown, 5) << "the larger text must show somewhere";
 }
 
 // Start-up as the app runs it, on a save file, so a reset meets every component that saves.
