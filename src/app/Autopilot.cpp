@@ -188,6 +188,7 @@ Transform* Autopilot::NearestParkedCar(Vec3 from) const {
 }
 
 Autopilot::Goal Autopilot::ChooseGoal() {
+    if (const std::optional<Vec3> arrow = tutorial_.Destination()) return {Errand::Wait, *arrow, true};
     const Load load = CountLoad();
     const bool full = stack_->IsCapacityFulled();
     const Vec3 here = player_->transform().position();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AutopilotTutorial.h"
 #include "app/AutopilotUpgrades.h"
 #include "carrying/CargoType.h"
 #include "platform/core/Signal.h"
@@ -79,6 +80,7 @@ private:
     ScopedConnection<int, bool> moneyConnection_;
     const UnlockableTrigger* payingInto_ = nullptr;
     AutopilotUpgrades upgrades_;
+    AutopilotTutorial tutorial_;
     AutopilotUpgrades::Choice upgradeChoice_;
     int upgradeMoney_ = -1;  // the purse the choice was made with
     float upgradeThoughtAt_ = -1.0f;

@@ -16,7 +16,8 @@ constexpr const char* kExamples =
     "Examples (each with a throw-away save, so a player's own save is never touched):\n"
     "  gearyard --save /tmp/gy.db\n"
     "  gearyard --headless --bot --seconds 600 --report --seed 7 --save /tmp/gy.db\n"
-    "  gearyard --headless --bot --screenshot /tmp/factory.png --frames 3000 --save /tmp/gy.db";
+    "  gearyard --headless --bot --screenshot /tmp/factory.png --frames 3000 --save /tmp/gy.db\n"
+    "  gearyard simulate --hours 4 --seed 7 --out /tmp/sim";
 
 // A check that passes when `accepts` holds for the whole text, else names what the option wants.
 template <typename Accepts>
@@ -51,6 +52,48 @@ bool IsFrameCount(const std::string& text) { return WholeNumber<int>(text).value
 
 bool IsPath(const std::string& text) { return !text.empty(); }
 
+bool IsHours(const std::string& text) { return IsSeconds(text) && std::strtod(text.c_str(), nullptr) > 0.0; }
+
+// The options of `simulate`. The run itself is always headless, played by the bot, on its own save (a
+// throw-away one unless --save names one), with a fixed seed unless --seed names another.
+void AddSimulateCommand(CLI::App& app, CommandLine& out, std::string& seed, const CLI::Validator& path) {
+    CLI::App* simulate = app.add_subcommand(
+        "simulate", "Let the autopilot play headless and write the economy's timeline, milestones and summary");
+    simulate->footer(
+        "Writes timeline.csv, milestones.csv and summary.json into --out; with --compare, one folder per\n"
+        "configuration inside it. \"builtin\" in --compare stands for the built-in tables.");
+    simulate->parse_complete_callback([&out] { out.simulation.requested = true; });
+    simulate->add_option("--hours", out.simulation.hours, "Game hours to play (default 4)")
+        ->type_name("HOURS")
+        ->check(Check("must be a number of hours above 0", IsHours));
+    simulate->add_option("--seed", seed, "Seed the random generator (default 0)")
+        ->type_name("N")
+        ->check(Check("must be a whole number from 0 to 18446744073709551615", IsSeed));
+    simulate->add_option("--remote-config", out.remoteConfigPath, "Play with this remote configuration")
+        ->type_name("PATH")
+        ->check(path);
+    CLI::Option* save = simulate->add_option("--save", out.savePath, "Play on this save (default: a throw-away one)")
+                            ->type_name("PATH")
+                            ->check(path);
+    simulate->add_option("--prefs", out.simulation.prefsPath, "Write these saved keys (a JSON object) first")
+        ->type_name("PATH")
+        ->check(path);
+    simulate->add_option("--out", out.simulation.outDir, "Write the tables into this folder (default: sim)")
+        ->type_name("DIR")
+        ->check(path);
+    // Each configuration plays on a throw-away save of its own, so the two start alike.
+    simulate->add_option("--compare", out.simulation.compare, "Play two remote configurations and print what moved")
+        ->type_name("PATH")
+        ->expected(2)
+        ->check(path)
+        ->excludes(save);
+    simulate->add_option("--expect", out.simulation.expectedSummaryPath,
+                         "Compare the run with this summary.json; exit 1 naming what moved")
+        ->type_name("PATH")
+        ->check(path);
+    simulate->add_flag("--report", out.report, "Also print the run's JSON report, stateHash included");
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -83,6 +126,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
                        ->check(Check("must be a whole number of frames, 1 or more", IsFrameCount));
     frames->needs(screenshot);
     screenshot->needs(frames);
+    AddSimulateCommand(app, out, seed, path);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -95,6 +139,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, CommandLine& out) {
     if (!seed.empty()) {
         out.seed = *WholeNumber<std::uint64_t>(seed);
         out.seedGiven = true;
+    }
+    if (out.simulation.requested) {
+        out.headless = true;
+        out.bot = true;
+        out.seedGiven = true;  // a simulation is always repeatable
+        out.seconds = out.simulation.hours * 3600.0;
     }
     return std::nullopt;
 }

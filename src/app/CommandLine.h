@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gy {
 
@@ -19,6 +20,17 @@ struct CommandLine {
     bool bot = false;
     std::string screenshotPath;
     int screenshotFrames = 0;  // required with screenshotPath
+
+    // `gearyard simulate`: the autopilot plays headless for a number of game hours and the run's economy is
+    // written out as tables.
+    struct Simulation {
+        bool requested = false;
+        double hours = 4.0;
+        std::string outDir = "sim";
+        std::string prefsPath;              // saved keys to write into the save before playing
+        std::vector<std::string> compare;   // two remote configurations to play one after the other
+        std::string expectedSummaryPath;    // a summary the run must reproduce
+    } simulation;
 };
 
 // Parses argv. Returns an exit code to stop with (0 after --help, 2 for bad input, with the message already

@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/PlayTally.h"
 #include "app/Report.h"
+#include "app/StateHash.h"
 #include "app/WindowLoop.h"
 #include "app/WindowPlacement.h"
 #include "carrying/Player.h"
@@ -49,12 +50,13 @@ bool TimeIsUp(const CommandLine& options) {
 }
 
 // Headless runs on a virtual clock: every frame is exactly 1/60 s, as fast as the machine allows.
-void RunHeadless(Engine& engine, const CommandLine& options) {
+void RunHeadless(Engine& engine, const CommandLine& options, RunObserver* observer) {
     // A paused game (time scale 0) must not hang a scripted run: the virtual real clock caps it too.
     const double realLimit = options.seconds.value_or(0.0) * 4.0 + 10.0;
     while (!quitRequested) {
         if (TimeIsUp(options) || (options.seconds && Time::unscaledTime() >= realLimit)) break;
         engine.Frame(Engine::kDefaultFrameDelta);
+        if (observer) observer->AfterFrame();
     }
 }
 
@@ -128,13 +130,16 @@ nlohmann::json RunFigures(Engine& engine, const PlayTally::Figures& tally) {
     figures["areas"] = AreasReport();
     figures["workers"] = WorkersReport(tally);
     figures["upgrades"] = UpgradesReport();
+    figures["stateHash"] = StateHash();
     return figures;
 }
 
 // The engine's whole life: content, first scene, main loop. Returns the exit code and fills the figures.
 int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, Window* window,
-             nlohmann::json& figures) {
-    LocalAnalytics analytics(SiblingPath(savePath, "events.jsonl"));
+             RunObserver* observer, nlohmann::json& figures) {
+    // With analytics turned off no events file is kept at all.
+    LocalAnalytics analytics(PlayerPrefKeys::IsAnalyticsEnable() ? SiblingPath(savePath, "events.jsonl")
+                                                                 : std::filesystem::path{});
     Installed<Analytics, AnalyticsService> analyticsInstalled(&analytics);
     // The command line accepts only the three words, so the fallback is never taken.
     HouseAds ads(HouseAds::ParseAvailability(options.adsMode).value_or(HouseAds::Availability::Random));
@@ -156,13 +161,14 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
         if (bot) GameObject::Create("Autopilot")->AddComponent<Autopilot>();
     });
     engine.sceneManager().LoadScene(firstScene);
+    if (observer) observer->Started(tally);
     int exitCode = 0;
     if (!options.screenshotPath.empty()) {
         exitCode = TakeScreenshot(engine, *window, options) ? 0 : 1;
     } else if (window) {
         RunWindowed(engine, *window, options);
     } else {
-        RunHeadless(engine, options);
+        RunHeadless(engine, options, observer);
     }
     figures = RunFigures(engine, tally);
     return exitCode;
@@ -170,7 +176,9 @@ int PlayOnce(const CommandLine& options, const std::filesystem::path& savePath, 
 
 }  // namespace
 
-int RunGame(const CommandLine& options) {
+int RunGame(const CommandLine& options) { return RunGame(options, nullptr); }
+
+int RunGame(const CommandLine& options, RunObserver* observer) {
     if (!options.remoteConfigPath.empty() && !std::filesystem::exists(options.remoteConfigPath)) {
         std::fprintf(stderr, "gearyard: --remote-config %s: no such file\n", options.remoteConfigPath.c_str());
         return 1;
@@ -195,10 +203,12 @@ int RunGame(const CommandLine& options) {
     std::signal(SIGTERM, OnQuitSignal);
 
     nlohmann::json figures;
-    const int exitCode = PlayOnce(options, savePath, window.get(), figures);
+    const int exitCode = PlayOnce(options, savePath, window.get(), observer, figures);
     // Only a window the player could move is remembered; a screenshot's may be an invisible one.
     if (window && options.screenshotPath.empty()) WindowPlacement::Remember(*window);
-    if (options.report) std::cout << BuildReport(*store, figures).dump() << std::endl;
+    const nlohmann::json report = BuildReport(*store, figures);
+    if (observer) observer->Finished(report);
+    if (options.report) std::cout << report.dump() << std::endl;
     return exitCode;
 }
 

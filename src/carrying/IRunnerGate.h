@@ -10,6 +10,8 @@ class Player;
 class IRunnerGate {
 public:
     virtual ~IRunnerGate() = default;
+    // Whether touching the gate may start a switch at all (a gate whose level is being played is shut).
+    virtual bool CanEnter() const { return true; }
     // Starts the gate's runner level; called while the player is still in idle mode.
     virtual void EnterGate() = 0;
     // Once the player is in runner mode: moves it to the run's start, waits for its first touch there and

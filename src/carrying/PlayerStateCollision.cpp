@@ -23,7 +23,7 @@ bool PlayerStateCollision::CanEnterRunner() const {
 
 void PlayerStateCollision::OnTriggerEnter(Collider& other) {
     IRunnerGate* gate = other.gameObject().GetComponent<IRunnerGate>();
-    if (!gate || !CanEnterRunner()) return;
+    if (!gate || !gate->CanEnter() || !CanEnterRunner()) return;
     isFade = true;
     if (UIManager* ui = UIManager::Instance()) ui->LevelComplete();
     OVRScreenFade* fade = OVRScreenFade::Instance();

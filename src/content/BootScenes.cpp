@@ -13,6 +13,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "progression/RemoteConfigManager.h"
+#include "services/AnalyticsBackendStarter.h"
 #include "services/AnalyticsManager.h"
 
 namespace gy {
@@ -23,6 +24,7 @@ void BuildSplashScene(Scene&) {
     // Persistent with the game manager, so it is there when the remote values arrive a frame after start.
     gameManager->AddComponent<RemoteConfigManager>();
     GameObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+    GameObject::Create("AnalyticsBackendStarter")->AddComponent<AnalyticsBackendStarter>();
     GameObject::Create("HapticManager")->AddComponent<HapticManager>();
     BuildSplash();
 }

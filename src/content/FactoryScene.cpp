@@ -14,6 +14,8 @@
 #include "content/ProductionLineBuilder.h"
 #include "content/PromptBuilder.h"
 #include "content/RunnerContainerBuilder.h"
+#include "content/RunnerLevelBuilder.h"
+#include "content/TutorialBuilder.h"
 #include "content/WorkerFactoryBuilder.h"
 #include "content/WorkerFloorUpdater.h"
 #include "content/WorldKit.h"
@@ -110,12 +112,14 @@ void BuildFactoryScene(Scene&) {
 
     auto* stock = GameObject::Create("Factory stock")->AddComponent<FactoryStock>();
     stock->container = BuildRunnerContainer(nullptr, kContainerAt);
+    BuildRunnerLevels(*player, kContainerAt);
     stock->amount = kStockPerColour;
     BuildAreas(*stock);
     // Beside the start, towards the container, so the first thing the player passes is its own upgrade.
     BuildPlayerUpgradeZone(kPlayerStart + Vec3{3.5f, 0.0f, -3.5f});
     BuildWorkerNavFloor(kWidth, kFloorLength, kFloorCentre);
     GameObject::Create("Worker floor updater")->AddComponent<WorkerFloorUpdater>()->areas = stock->areas;
+    BuildTutorial(stock->areas, stock->container);
 }
 
 }  // namespace gy

@@ -8,6 +8,7 @@
 #include "content/LeaderboardDemoScene.h"
 #include "content/MoneyTemplateBuilder.h"
 #include "content/PromptDemoScene.h"
+#include "content/RunnerIslandTemplates.h"
 #include "content/UnlockDemoScene.h"
 #include "content/WorkersDemoScene.h"
 #include "content/YardScene.h"
@@ -21,6 +22,7 @@ void RegisterGame(Engine& engine) {
     GameLayers::Define();
     RegisterItemTemplates(engine.templates());
     MoneyTemplates::Register(engine.templates());
+    runner_islands::Register(engine.templates());
     RegisterYardScenes(engine.sceneManager());
     RegisterUnlockDemoScene(engine.sceneManager());
     RegisterWorkersDemoScene(engine.sceneManager());

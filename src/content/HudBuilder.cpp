@@ -3,9 +3,11 @@
 #include <string>
 
 #include "content/LeaderboardBuilder.h"
-#include "content/PlaceholderPanels.h"
+#include "tutorial/FtueUI.h"
+#include "tutorial/PathFtue.h"
 #include "content/PromptBuilder.h"
 #include "content/SettingsPanelBuilder.h"
+#include "content/StoreBuilder.h"
 #include "content/UiKit.h"
 #include "frame/ObjectPooler.h"
 #include "platform/scene/GameObject.h"
@@ -138,29 +140,41 @@ void BuildJoystick(Transform* hud) {
     Circle(joystick->handle, Color::white().WithAlpha(0.9f))->raycastTarget = false;
 }
 
-// A titled card standing in for a panel that later work fills; it closes with its button.
-template <typename TPanel>
-void BuildPlaceholder(Transform* parent, const char* name, const std::string& title) {
-    RectTransform* screen = Fill(name, parent);
-    Panel(screen, kDim);
-    RectTransform* card = Place("Card", screen, {0.5f, 0.5f}, {900, 800});
-    Panel(card, kPanel, 70);
-    Label(Place("Title", card, {0.5f, 1.0f}, {800, 150}, {0, -150}), title, 96, kInk);
-    Label(Place("Note", card, {0.5f, 0.5f}, {760, 120}), "Coming soon", 64, kMuted, false);
-    auto* panel = screen->gameObject().AddComponent<TPanel>();
-    PillButton("Close", card, {0.5f, 0.0f}, {480, 150}, {0, 150}, "CLOSE", kAccent)->onClick.Add([panel] {
-        panel->Hide();
-    });
-    screen->gameObject().SetActive(false);
+// A hand that glides between two spots of `hint` and presses on both, for as long as the hint is shown.
+void BuildHand(RectTransform* hint, Vec2 from, Vec2 to) {
+    auto* path = hint->gameObject().AddComponent<PathFtue>();
+    for (const Vec2 at : {from, to}) {
+        RectTransform* spot = Place("Spot", hint, {0.5f, 0.5f}, {10, 10}, at);
+        path->points.push_back({true, &spot->gameObject(), 700.0f, {}});
+    }
+    path->isLooped = true;
+    // White with a dark edge, so it reads over the pale floor and the white car alike.
+    RectTransform* hand = Place("Hand", hint, {0.5f, 0.5f}, {150, 150}, from);
+    Panel(Place("FingerEdge", hand, {0.5f, 1.0f}, {66, 130}, {0, 20}), kInk, 33)->raycastTarget = false;
+    Circle(Place("PalmEdge", hand, {0.5f, 0.5f}, {150, 150}), kInk)->raycastTarget = false;
+    Panel(Place("Finger", hand, {0.5f, 1.0f}, {46, 110}, {0, 20}), Color::white(), 23)->raycastTarget = false;
+    Circle(Place("Palm", hand, {0.5f, 0.5f}, {130, 130}), Color::white())->raycastTarget = false;
+    path->handT = hand;
 }
 
-// The tutorial's drag hint: a bubble over the drag-to-move panel that never takes its touches.
-void BuildFtueHint(Transform* parent) {
-    RectTransform* bubble = Place("FtueUI", parent, {0.5f, 0.45f}, {760, 150});
+// A caption bubble with a hand showing the gesture; decoration only, it never takes touches.
+void BuildGestureHint(Transform* parent, const char* name, Vec2 anchor, const std::string& caption, Vec2 from,
+                      Vec2 to) {
+    RectTransform* hint = Place(name, parent, anchor, {760, 420});
+    RectTransform* bubble = Place("Bubble", hint, {0.5f, 1.0f}, {760, 150}, {0, -75});
     Panel(bubble, Color::white().WithAlpha(0.9f), 75)->raycastTarget = false;
-    PillLabel(bubble, "Drag to steer the stack", 62, kInk);
-    bubble->gameObject().AddComponent<FtuePlaceholder>();
-    bubble->gameObject().SetActive(false);
+    PillLabel(bubble, caption, 62, kInk);
+    BuildHand(hint, from, to);
+    hint->gameObject().SetActive(false);
+}
+
+// The tutorial's hand hints: how to drive, how to drag from one place to another, and how to steer a run.
+void BuildFtueHint(Transform* parent) {
+    RectTransform* hints = Fill("FtueUI", parent);
+    BuildGestureHint(hints, "JoystickFtue", {0.5f, 0.22f}, "Hold and drag to drive", {0, -60}, {0, 60});
+    BuildGestureHint(hints, "PathDragDropFtue", {0.5f, 0.35f}, "Drag it over there", {-250, -80}, {250, -80});
+    BuildGestureHint(hints, "DragFtue", {0.5f, 0.45f}, "Drag to steer the stack", {-220, -80}, {220, -80});
+    hints->gameObject().AddComponent<FtueUI>();
 }
 
 void BuildStoreButton(Transform* hud) {
@@ -213,7 +227,7 @@ void BuildHud() {
     BuildMoneyCounter(hud);
     BuildStoreButton(hud);
     BuildUpgradePrompts(&canvas->transform());
-    BuildPlaceholder<StorePlaceholder>(&canvas->transform(), "StoreSystem", "STORE");
+    BuildStore(&canvas->transform());
     BuildLeaderboard(&canvas->transform());
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());

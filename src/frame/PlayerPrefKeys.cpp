@@ -26,6 +26,7 @@ constexpr IntKey kCurrentLeague{"CurrentLeague", 0, "-----> CurrentLeague Set : 
 // Inverted flags: the fallback is the stored integer of a fresh install.
 constexpr IntKey kIsAdsEnable{"IsAdsEnable", 0, "-----> IsAdsEnable Set : "};
 constexpr IntKey kIsRateUsAsk{"IsRateUsAsk", 1, "-----> IsRateUsAsk Set : "};
+constexpr IntKey kIsAnalyticsEnable{"IsAnalyticsEnable", 0, "-----> IsAnalyticsEnable Set : "};
 
 int Read(const IntKey& key) {
     return PlayerPrefs::GetIntWithin(key.key, key.fallback, key.least, kNoLimit);
@@ -57,5 +58,7 @@ bool PlayerPrefKeys::IsAdsEnable() { return ReadInverted(kIsAdsEnable); }
 void PlayerPrefKeys::SetIsAdsEnable(bool value) { WriteInverted(kIsAdsEnable, value); }
 bool PlayerPrefKeys::IsRateUsAsk() { return ReadInverted(kIsRateUsAsk); }
 void PlayerPrefKeys::SetIsRateUsAsk(bool value) { WriteInverted(kIsRateUsAsk, value); }
+bool PlayerPrefKeys::IsAnalyticsEnable() { return ReadInverted(kIsAnalyticsEnable); }
+void PlayerPrefKeys::SetIsAnalyticsEnable(bool value) { WriteInverted(kIsAnalyticsEnable, value); }
 
 }  // namespace gy

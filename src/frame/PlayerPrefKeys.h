@@ -3,7 +3,7 @@
 namespace gy {
 
 // The level keys of the saved state. Getters read the store every time; setters log the new value, then store it.
-// "IsAdsEnable" and "IsRateUsAsk" keep their flags inverted (0 means true), as saves already on devices do.
+// "IsAdsEnable", "IsRateUsAsk" and "IsAnalyticsEnable" keep their flags inverted (0 means true), as saves already on devices do.
 class PlayerPrefKeys {
 public:
     static int ReachedLevel();
@@ -18,6 +18,9 @@ public:
     static void SetIsAdsEnable(bool value);
     static bool IsRateUsAsk();
     static void SetIsRateUsAsk(bool value);
+    // The player's consent to analytics, read at launch: off, no event is kept and the back-end collects nothing.
+    static bool IsAnalyticsEnable();
+    static void SetIsAnalyticsEnable(bool value);
 };
 
 }  // namespace gy

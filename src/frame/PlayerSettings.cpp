@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "frame/PlayerPrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/scene/Engine.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr std::string_view kHaptics = "HapticsEnabled";
 constexpr std::string_view kReducedMotion = "ReducedMotion";
 constexpr std::string_view kTextSize = "TextSizePercent";
-constexpr std::string_view kAnalytics = "AnalyticsEnabled";
+constexpr std::string_view kAnalytics = "IsAnalyticsEnable";  // kept by PlayerPrefKeys, inverted
 constexpr std::array<std::string_view, 4> kKeys{kHaptics, kReducedMotion, kTextSize, kAnalytics};
 
 constexpr float kBlendTime = 0.5f;  // the camera brain's own default
@@ -41,8 +42,8 @@ bool PlayerSettings::HapticsEnabled() { return GetFlag(kHaptics, true); }
 void PlayerSettings::SetHapticsEnabled(bool value) { SetFlag(kHaptics, value); }
 bool PlayerSettings::ReducedMotion() { return GetFlag(kReducedMotion, false); }
 void PlayerSettings::SetReducedMotion(bool value) { SetFlag(kReducedMotion, value); }
-bool PlayerSettings::AnalyticsEnabled() { return GetFlag(kAnalytics, true); }
-void PlayerSettings::SetAnalyticsEnabled(bool value) { SetFlag(kAnalytics, value); }
+bool PlayerSettings::AnalyticsEnabled() { return PlayerPrefKeys::IsAnalyticsEnable(); }
+void PlayerSettings::SetAnalyticsEnabled(bool value) { PlayerPrefKeys::SetIsAnalyticsEnable(value); }
 
 int PlayerSettings::TextSizePercent() {
     const int saved = PlayerPrefs::GetInt(kTextSize, kTextSizes.front());

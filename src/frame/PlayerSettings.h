@@ -22,7 +22,8 @@ public:
     static void SetTextSizePercent(int percent);
     // The size after `percent` in kTextSizes, round to the first.
     static int NextTextSizePercent(int percent);
-    // Whether the analytics back-end may record the player's play. The one place its key is read.
+    // Whether the analytics back-end may record the player's play: the saved switch the start-up reads, so a
+    // change holds from the next start.
     static bool AnalyticsEnabled();
     static void SetAnalyticsEnabled(bool value);
 

@@ -25,7 +25,7 @@ void PlaceOnNextSpot(Transform& box, const RectangleDropZone& grid) {
 
 void RunnerContainer::AddItemToLeftContainer(ResourceItem* item) { Store(item, SideOf(1)); }
 
-void RunnerContainer::AddItemToRightContainer(ResourceItem* item) { AddItemToLeftContainer(item); }
+void RunnerContainer::AddItemToRightContainer(ResourceItem* item) { Store(item, SideOf(kRightSide)); }
 
 void RunnerContainer::StoreNewBoxes(int id, CargoType type, int amount) {
     ObjectSpawner* spawner = ObjectSpawner::Instance();

@@ -32,7 +32,7 @@ public:
     std::vector<ResourceItem*> rightItems;  // in placing order
     std::vector<ResourceItem*> leftItems;
 
-    // Both runner bands end in the left container: the right one forwards there too.
+    // Each runner band ends in the container of its own side.
     void AddItemToLeftContainer(ResourceItem* item);
     void AddItemToRightContainer(ResourceItem* item);
     // `amount` new boxes of `type` from the "ResourceItem" template, stored on the side `id` names (as

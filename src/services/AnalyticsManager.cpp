@@ -11,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/Social.h"
 
 namespace gy {
 
@@ -32,10 +33,26 @@ void SendCustom(const std::string& name) { Analytics::Current().CustomEvent(name
 }  // namespace
 
 void AnalyticsManager::Awake() {
+    StartSocial();
     DontDestroyOnLoad(&gameObject());
     startReport_ = LevelManager::OnLevelStartReport.Add(&LogLevelStartEvent);
     completeReport_ = LevelManager::OnLevelCompleteReport.Add(&LogLevelCompleteEvent);
     failReport_ = LevelManager::OnLevelFailReport.Add(&LogLevelFailEvent);
+}
+
+void AnalyticsManager::StartSocial() {
+    SocialService& social = Social::Current();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    social.Init([&social] {
+        if (social.IsInitialized()) {
+            social.ActivateApp();
+        } else {
+            Log::Debug("Failed to Initialize the Social SDK");
+        }
+    });
 }
 
 void AnalyticsManager::Start() { StartCoroutine(Boot()); }
@@ -109,6 +126,14 @@ void AnalyticsManager::LogPlayerUpgradeEvent(std::string_view type, int stage, b
 }
 
 void AnalyticsManager::LogRwWatchedEvent(std::string_view rewardTypeName) { SendCustom(std::string(rewardTypeName)); }
+
+void AnalyticsManager::LogMoneyCameraSwitch(std::string_view id) {
+    SendCustom(std::string(id).append("_CameraSwitched"));
+}
+
+void AnalyticsManager::LogJourneyLevelStartEvent(int level) { SendCustom(fmt::format("Journey{}Started", level)); }
+
+void AnalyticsManager::LogJourneyLevelCompleteEvent(int level) { SendCustom(fmt::format("Journey{}Complete", level)); }
 
 void AnalyticsManager::LogLevelFailEvent(int level, std::optional<int> score) {
     Analytics::Current().LevelFailed(level, ScoreParameters(score));

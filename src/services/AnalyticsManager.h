@@ -9,7 +9,7 @@
 
 namespace gy {
 
-// The one place that turns game happenings into analytics calls, and the boot step of the first scene:
+// The one place that turns game happenings into analytics calls, the social SDK's start-up, and the boot step of the first scene:
 // it waits for the analytics client (at least 2 s, at most 999 s of game time), moves a save left in a run
 // (an even ReachedLevel) on to the next idle level, and has the game manager load the current level.
 // Persistent; it sends the level manager's reports for as long as it lives.
@@ -42,9 +42,19 @@ public:
     static void LogPlayerUpgradeEvent(std::string_view type, int stage, bool isUnlockedByRewarded);
     // A rewarded video watched to the end, named after what it was for.
     static void LogRwWatchedEvent(std::string_view rewardTypeName);
+    // id + "_CameraSwitched", for a stand-and-wait zone that reports its camera taking over.
+    static void LogMoneyCameraSwitch(std::string_view id);
+    // "Journey" + level + "Started" / "Complete".
+    static void LogJourneyLevelStartEvent(int level);
+    static void LogJourneyLevelCompleteEvent(int level);
+    // The store reports through these, and nothing is sent for them.
+    static void LogStoreClickedEvent() {}
+    static void LogRandomSkinUnlockEvent(int /*unlockableClusterID*/, int /*unlockPrice*/) {}
+    static void LogMoneyRewardedEvent() {}
 
 private:
     Routine Boot();
+    static void StartSocial();
 
     SignalConnection startReport_ = 0;
     SignalConnection completeReport_ = 0;

@@ -13,10 +13,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "services/AnalyticsManager.h"
+#include "services/UserJourneyReporter.h"
 
 namespace gy {
 
 namespace {
+// A rewarded video starting or ending puts the wait for the next interstitial back to its beginning.
+void ResetJourneyTimer() {
+    if (UserJourneyReporter* journey = UserJourneyReporter::Instance()) journey->ResetTimer();
+}
+
 bool IsInRun() {
     const Player* player = Player::Instance();
     return player && player->CurrentState() == PlayerState::Runner;
@@ -55,7 +61,10 @@ Routine RWManager::Opening() {
     connections_[3] = ads.OnInitialized.Add([this] { OnAdsSdkInitializedEvent(); });
     connections_[4] =
         ads.OnRewardedResult.Add([this](RewardedResult result) { RewardedAdResultCallback(result); });
-    connections_[5] = ads.OnInterstitialClosed.Add([] { Log::Debug("OnInterClosed"); });
+    connections_[5] = ads.OnInterstitialClosed.Add([] {
+        Log::Debug("OnInterClosed");
+        if (UserJourneyReporter* journey = UserJourneyReporter::Instance()) journey->LogUserJourneyStartEvent(true);
+    });
     ads.Initialize(appKey_);
     co_await Until([this] { return isBannerLoaded; });
     if (PlayerPrefKeys::IsAdsEnable()) CreateBannerCanvas();
@@ -125,6 +134,7 @@ void RWManager::ShowRewarded(RewardType rewardType, bool& isRewardExist) {
         return;
     }
     if (IsRewardedVideoAvailable()) {
+        ResetJourneyTimer();
         Ads::Current().ShowRewardedVideo();
         isRewardExist = true;
         Log::Debug("RewardedVideoAvailable ");
@@ -136,6 +146,7 @@ void RWManager::ShowRewarded(RewardType rewardType, bool& isRewardExist) {
 }
 
 void RWManager::RewardedAdResultCallback(RewardedResult result) {
+    ResetJourneyTimer();
     const RewardType type = lastTriggeredRewardType;
     switch (result) {
         case RewardedResult::Failed:

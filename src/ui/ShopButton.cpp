@@ -31,10 +31,7 @@ void ShopButton::Start() {
 
 void ShopButton::RefreshWarningIcon() {
     if (!warningIcon) return;
-    // A badge on a store with nothing in it sends the player to an empty shelf.
-    const IStoreSystem* store = Store();
-    const bool show = store && store->HasOffers() && GameEconomy::HasPlayerEnoughMoney(warningIconMoneyAmount);
-    if (show) {
+    if (GameEconomy::HasPlayerEnoughMoney(warningIconMoneyAmount)) {
         warningIcon->gameObject().SetActive(true);
         warningIcon->Play();
     } else {

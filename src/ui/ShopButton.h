@@ -7,9 +7,9 @@ namespace gy {
 
 class WarningIcon;
 
-// The HUD button that opens the store on its first tab. Its warning badge rocks only while the store has
-// something on offer and the player holds at least warningIconMoneyAmount; it is re-judged whenever the
-// money changes.
+// The HUD button that opens the store on its first tab. Its warning badge rocks while the player holds at
+// least warningIconMoneyAmount; it is re-judged whenever the money changes, without touching the store
+// (which is brought up to date, and saved, only when the player opens it).
 class ShopButton : public Component {
 public:
     int warningIconMoneyAmount = 2000;

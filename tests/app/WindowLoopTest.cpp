@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/WindowLoop.h"
@@ -40,6 +41,8 @@ struct Absence {
     SDL_WindowEventID away;
     SDL_WindowEventID back;
 };
+
+void PrintTo(const Absence& absence, std::ostream* out) { *out << absence.what; }
 
 class WindowLoopAbsenceTest : public WindowLoopTest, public ::testing::WithParamInterface<Absence> {};
 

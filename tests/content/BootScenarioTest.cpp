@@ -68,7 +68,9 @@ TEST_F(BootScenarioTest, AFreshInstallOpensTheTutorial) {
     engine().sceneManager().LoadScene(FirstSceneName());
     Advance(5.0f);
     EXPECT_EQ(engine().sceneManager().GetActiveScene()->name(), "TutorialScene1");
-    EXPECT_TRUE(store->AllEntries().empty());
+    // Nothing is saved but the journey's first step, which begins at launch.
+    ASSERT_EQ(store->AllEntries().size(), 1u);
+    EXPECT_EQ(store->GetString("User_Journey-Latest_Report"), "Journey_1_Started");
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(FactorySceneTest, OnlyTheTopPanelTakesInput) {
     ASSERT_TRUE(store.activeSelf());
     EXPECT_LT(DriveWithKey(Key::D, 0.5f), 0.05f) << "keys behind the store";
     EXPECT_LT(DriveWithDrag(lowerScreen, 0.5f), 0.05f) << "a drag on the store";
-    Tap(Centre(store.transform().FindDeep("Close")->gameObject()));
+    Tap(Centre(store.transform().FindDeep("Back")->gameObject()));
     EXPECT_FALSE(store.activeSelf());
     EXPECT_GT(DriveWithKey(Key::D, 0.5f), 1.0f) << "the store closed, the keys drive again";
 
@@ -177,10 +177,13 @@ TEST_F(FactorySceneTest, TheContainerAndTheConveyorAreSolid) {
     }
 }
 
-TEST_F(FactorySceneTest, TheStoreBadgeWaitsForAStoreWithSomethingToOffer) {
-    GameEconomy::AdjustPlayerMoney(50000);
+TEST_F(FactorySceneTest, TheStoreBadgeShowsFromTwoThousand) {
+    GameEconomy::AdjustPlayerMoney(1999);
     Frames(2);
-    EXPECT_FALSE(Part("Badge").activeInHierarchy()) << "the store says \"Coming soon\"";
+    EXPECT_FALSE(Part("Badge").activeInHierarchy());
+    GameEconomy::AdjustPlayerMoney(1);
+    Frames(2);
+    EXPECT_TRUE(Part("Badge").activeInHierarchy());
 }
 
 TEST_F(FactorySceneTest, FiveAreasInColourOrderEachBehindThePadWhereThePreviousEnds) {

@@ -11,6 +11,7 @@
 #include "content/CargoMarkBuilder.h"
 #include "content/Game.h"
 #include "frame/LevelManager.h"
+#include "frame/PlayerPrefKeys.h"
 #include "frame/PlayerSettings.h"
 #include "frame/ProgressReset.h"
 #include "platform/input/Input.h"
@@ -64,7 +65,7 @@ TEST_F(PlayerSettingsTest, EveryChoiceComesBackFromTheSaveFileAndDamageReadsAsAn
     EXPECT_TRUE(PlayerSettings::ReducedMotion());
     EXPECT_EQ(PlayerSettings::TextSizePercent(), 150);
     EXPECT_FALSE(PlayerSettings::AnalyticsEnabled());
-    EXPECT_EQ(PlayerPrefs::GetInt("AnalyticsEnabled", -1), 0) << "the key the analytics back-end reads";
+    EXPECT_FALSE(PlayerPrefKeys::IsAnalyticsEnable()) << "the switch the analytics back-end reads";
 
     struct Case {
         int saved;
@@ -86,7 +87,7 @@ TEST(ProgressResetTest, ErasesTheProgressButKeepsSettingsWindowAndPurchases) {
     for (const char* key : {"CurrentLevel", "ReachedLevel", "PlayerMoney", "player_speed", "AreaUnlocked_2"}) {
         PlayerPrefs::SetInt(key, 5);
     }
-    const std::vector<std::string> kept{"HapticsEnabled", "ReducedMotion", "TextSizePercent", "AnalyticsEnabled",
+    const std::vector<std::string> kept{"HapticsEnabled", "ReducedMotion", "TextSizePercent", "IsAnalyticsEnable",
                                         "WindowX",        "WindowWidth",   "IsAdsEnable"};
     for (const std::string& key : kept) PlayerPrefs::SetInt(key, 1);
     ProgressReset::EraseProgress();
@@ -266,9 +267,10 @@ TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWi
     Frames(1);
     engine().System<UISystem>().BuildDrawLists();
 
-    // Pieces that leave their parents on purpose: the store's badge sits on its corner, an outline frames
-    // its row from outside, the coins and the stick move about.
-    const std::set<std::string> roaming{"Badge", "Outline", "Slot", "MoneyIcon", "Background", "Handle"};
+    // Pieces that leave their parents on purpose: badges sit on corners, the store's lock tag hangs over its
+    // tab's edge, an outline frames its row from outside; the coins, the stick and the tutorial's hand move.
+    const std::set<std::string> roaming{"Badge", "SelectedBadge", "Locked", "Outline", "Slot",
+                                        "MoneyIcon", "Background", "Handle", "Hand"};
     int texts = 0;
     int grown = 0;  // labels that had room to take the larger size
     for (RectTransform* rt : all) {

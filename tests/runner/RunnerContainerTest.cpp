@@ -1,9 +1,6 @@
 #include <vector>
 
-#include "carrying/CarryingScene.h"
-#include "carrying/PlayerInsideTrigger.h"
-#include "production/RectangleDropZone.h"
-#include "runner/RunnerContainer.h"
+#include "runner/RunnerScene.h"
 
 namespace gy::test {
 namespace {
@@ -24,27 +21,6 @@ protected:
         container_->leftPlayerTrigger = MakeTrigger(kLeftTrigger);
         container_->rightPlayerTrigger = MakeTrigger(kRightTrigger);
         engine().EndBuildBatch();
-    }
-
-    static RectangleDropZone* MakeGrid(GameObject& owner, Vec3 at) {
-        GameObject* go = GameObject::Create("Grid", &owner.transform());
-        go->transform().SetPosition(at);
-        auto* grid = go->AddComponent<RectangleDropZone>();
-        for (float x : {0.0f, 0.6f}) {
-            GameObject* spot = GameObject::Create("Spot", &go->transform());
-            spot->transform().SetLocalPosition({x, 0.0f, 0.0f});
-            grid->basePlaces.push_back(&spot->transform());
-        }
-        return grid;
-    }
-
-    static PlayerInsideTrigger* MakeTrigger(Vec3 at) {
-        GameObject* go = GameObject::Create("Trigger");
-        go->transform().SetPosition(at);
-        auto* box = go->AddComponent<BoxCollider>();
-        box->SetSize({2.0f, 1.0f, 2.0f});
-        box->SetTrigger(true);
-        return go->AddComponent<PlayerInsideTrigger>();
     }
 
     // Boxes of the given colours stored on the left, in this order.
@@ -71,31 +47,36 @@ TEST_F(RunnerContainerTest, StoringLaysBoxesOnTheGridInOrder) {
     const RectangleDropZone& grid = *container_->leftDropZone;
     EXPECT_EQ(grid.count, 3);
     EXPECT_EQ(container_->leftItems, stored);
-    EXPECT_NEAR(Vec3::Distance(stored[2]->transform().position(), grid.basePlaces[0]->position() + Vec3{0, 0.5f, 0}),
-                0.0f, 1e-4f);
+    EXPECT_NEAR(
+        Vec3::Distance(stored[2]->transform().position(), grid.basePlaces[0]->position() + Vec3{0, 0.5f, 0}),
+        0.0f, 1e-4f);
     EXPECT_TRUE(stored[0]->transform().IsChildOf(container_->transform()));
 }
 
-TEST_F(RunnerContainerTest, BothBandsEndInTheLeftContainer) {
+TEST_F(RunnerContainerTest, EachBandEndsInItsOwnSidesContainer) {
     ResourceItem* fromRightBand = NewItem(CargoType::YELLOW);
+    ResourceItem* fromLeftBand = NewItem(CargoType::RED);
     container_->AddItemToRightContainer(fromRightBand);
-    EXPECT_TRUE(container_->rightItems.empty());
-    EXPECT_EQ(container_->leftItems, std::vector<ResourceItem*>{fromRightBand});
+    container_->AddItemToLeftContainer(fromLeftBand);
+    EXPECT_EQ(container_->rightItems, std::vector<ResourceItem*>{fromRightBand});
+    EXPECT_EQ(container_->leftItems, std::vector<ResourceItem*>{fromLeftBand});
+    EXPECT_EQ(container_->rightDropZone->count, 1);
     EXPECT_EQ(container_->leftDropZone->count, 1);
 }
 
 TEST_F(RunnerContainerTest, GivesOneBoxEveryTenthOfASecondNewestFirstAndRelaysTheRest) {
     PlayerRig rig = MakePlayer(kAway);
-    std::vector<ResourceItem*> stored = StoreLeft({CargoType::BLUE, CargoType::RED, CargoType::GREEN, CargoType::ORANGE,
-                                                   CargoType::YELLOW});
+    std::vector<ResourceItem*> stored =
+        StoreLeft({CargoType::BLUE, CargoType::RED, CargoType::GREEN, CargoType::ORANGE, CargoType::YELLOW});
     StandIn(rig, kLeftTrigger);
     ASSERT_EQ(rig.stack->BoxCount(), 1) << "the first box goes as the wait completes";
     EXPECT_EQ(rig.stack->StackList()[0], stored[4]);
     // The rest now lie from the grid's first spot on, in their order.
     const RectangleDropZone& grid = *container_->leftDropZone;
     EXPECT_EQ(grid.count, 4);
-    EXPECT_NEAR(Vec3::Distance(stored[3]->transform().position(), grid.basePlaces[1]->position() + Vec3{0, 0.5f, 0}),
-                0.0f, 1e-4f);
+    EXPECT_NEAR(
+        Vec3::Distance(stored[3]->transform().position(), grid.basePlaces[1]->position() + Vec3{0, 0.5f, 0}),
+        0.0f, 1e-4f);
 
     // A 0.1 s wait ends on a whole frame, 6 or 7 of them at 60 fps: one box in each 0.12 s.
     for (int given = 2; given <= 5; ++given) {
@@ -132,7 +113,8 @@ TEST_F(RunnerContainerTest, EnteringWithAFullStackGivesNothingEvenWhenRoomAppear
 
 TEST_F(RunnerContainerTest, LeavingStopsTheGivingAndComingBackResumesAfterTheWait) {
     PlayerRig rig = MakePlayer(kAway);
-    StoreLeft({CargoType::BLUE, CargoType::BLUE, CargoType::BLUE, CargoType::BLUE, CargoType::BLUE, CargoType::BLUE});
+    StoreLeft({CargoType::BLUE, CargoType::BLUE, CargoType::BLUE, CargoType::BLUE, CargoType::BLUE,
+               CargoType::BLUE});
     StandIn(rig, kLeftTrigger);
     Advance(0.1f);
     ASSERT_EQ(rig.stack->BoxCount(), 2);

@@ -8,13 +8,12 @@
 namespace gy {
 namespace {
 
-// A store that may or may not have something on offer, reached through the UI manager as the HUD does.
+// A store reached through the UI manager as the HUD does; it counts its refreshes and openings.
 class ShelfStore : public Component, public IStoreSystem {
 public:
-    void Init() override {}
+    void Init() override { ++refreshed; }
     void Open() override { ++opened; }
-    bool HasOffers() const override { return offers; }
-    bool offers = true;
+    int refreshed = 0;
     int opened = 0;
 };
 
@@ -35,16 +34,16 @@ protected:
     ShopButton* shop;
 };
 
-TEST_F(ShopButtonTest, TheBadgeShowsOnlyForAnOfferThePlayerCanAfford) {
+TEST_F(ShopButtonTest, TheBadgeShowsFromTwoThousandWithoutTouchingTheStore) {
     GameEconomy::AdjustPlayerMoney(1999);
     Frames(1);
     EXPECT_FALSE(BadgeShown()) << "below the amount";
     GameEconomy::AdjustPlayerMoney(1);
     EXPECT_TRUE(BadgeShown()) << "2000 reached: re-judged on the money change";
-    store->offers = false;
-    shop->RefreshWarningIcon();
-    EXPECT_FALSE(BadgeShown()) << "nothing on offer, whatever the money";
+    GameEconomy::AdjustPlayerMoney(-1);
+    EXPECT_FALSE(BadgeShown());
     EXPECT_EQ(badge->transform().localScale(), Vec3::one()) << "stopped at rest";
+    EXPECT_EQ(store->refreshed, 0) << "money changes do not refresh the store";
 
     Tap(ScreenCentre(shop->transform()));
     EXPECT_EQ(store->opened, 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Screen.h"
 #include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
@@ -14,6 +15,7 @@ Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
     Camera* first = nullptr;
     for (Camera* camera : EnabledSet<Camera>::Of()) {
+        if (camera->targetTexture) continue;
         if (camera->isMain) return camera;
         if (!first) first = camera;
     }
@@ -24,9 +26,9 @@ void Camera::OnEnable() { EnabledSet<Camera>::Add(*this); }
 
 void Camera::OnDisable() { EnabledSet<Camera>::Remove(*this); }
 
-float Camera::aspect() const { return Screen::aspect(); }
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+float Camera::aspect() const { return targetTexture ? targetTexture->aspect() : Screen::aspect(); }
+int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
 
 Mat4 Camera::projectionMatrix() const {
     return Mat4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);

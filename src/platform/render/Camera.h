@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Color.h"
 #include "platform/core/Mat4.h"
 #include "platform/core/Vec2.h"
@@ -8,6 +10,8 @@
 #include "platform/scene/Component.h"
 
 namespace gy {
+
+class RenderTexture;
 
 // A perspective camera looking along its transform's forward (+Z), with Y up. It covers the whole Screen.
 // Conversions use pixels with the origin at the bottom-left and y up; viewport coordinates run 0 … 1 the same
@@ -20,8 +24,16 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor = Color::Hex(0x7FB8E0);
     bool isMain = false;  // tagged as the main camera
+    // Draws into this texture instead of the screen (never the main camera then), cleared to
+    // backgroundColor with its alpha. It covers the texture, and its aspect is the texture's.
+    RenderTexture* targetTexture = nullptr;
+    // The layers it draws, one bit each. A layer that an enabled texture camera draws is left to that
+    // camera alone, so a preview set up somewhere in the world never shows in the screen's view.
+    std::uint32_t cullingMask = kEveryLayer;
+    static constexpr std::uint32_t kEveryLayer = 0xFFFFFFFFu;
 
-    // The first enabled camera tagged main, else the first enabled camera; nullptr when there is none.
+    // The first enabled screen camera tagged main, else the first enabled screen camera; nullptr when there
+    // is none.
     static Camera* main();
 
     float aspect() const;

@@ -41,6 +41,11 @@ std::uint32_t ImageRegistry::Add(int width, int height, std::vector<std::uint8_t
     return static_cast<std::uint32_t>(images_.size());
 }
 
+std::uint32_t ImageRegistry::AddRenderTarget(int width, int height) {
+    images_.push_back({width, height, {}, 1, true});
+    return static_cast<std::uint32_t>(images_.size());
+}
+
 void ImageRegistry::Update(std::uint32_t id, std::vector<std::uint8_t> rgba) {
     if (id == 0 || id > images_.size()) return;
     Image& image = images_[id - 1];

@@ -55,9 +55,13 @@ public:
         int height = 0;
         std::vector<std::uint8_t> rgba;
         std::uint32_t version = 0;
+        // Pixels that live on the GPU only: a render texture a camera draws into.
+        bool renderTarget = false;
     };
     static ImageRegistry& Get();
     std::uint32_t Add(int width, int height, std::vector<std::uint8_t> rgba);
+    // An image with no CPU pixels that cameras draw into (see RenderTexture).
+    std::uint32_t AddRenderTarget(int width, int height);
     void Update(std::uint32_t id, std::vector<std::uint8_t> rgba);
     // The pixels of image `id` to change in place (nullptr for an unknown id); Touch it once done.
     std::uint8_t* Edit(std::uint32_t id);

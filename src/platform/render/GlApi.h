@@ -14,11 +14,14 @@ namespace gy {
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                      \
     X(PFNGLATTACHSHADERPROC, AttachShader)                        \
     X(PFNGLBINDBUFFERPROC, BindBuffer)                            \
+    X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                  \
+    X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                \
     X(PFNGLBINDTEXTUREPROC, BindTexture)                          \
     X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                  \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                              \
     X(PFNGLBUFFERDATAPROC, BufferData)                            \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                      \
+    X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)    \
     X(PFNGLCLEARPROC, Clear)                                      \
     X(PFNGLCLEARCOLORPROC, ClearColor)                            \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                      \
@@ -26,7 +29,9 @@ namespace gy {
     X(PFNGLCREATESHADERPROC, CreateShader)                        \
     X(PFNGLCULLFACEPROC, CullFace)                                \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                      \
+    X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)            \
     X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                      \
+    X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)          \
     X(PFNGLDELETESHADERPROC, DeleteShader)                        \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures)                    \
     X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)            \
@@ -36,8 +41,12 @@ namespace gy {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)      \
     X(PFNGLENABLEPROC, Enable)                                    \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)  \
+    X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)  \
+    X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)        \
     X(PFNGLFRONTFACEPROC, FrontFace)                              \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                            \
+    X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                  \
+    X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                \
     X(PFNGLGENTEXTURESPROC, GenTextures)                          \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                  \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)              \
@@ -48,6 +57,7 @@ namespace gy {
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)            \
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                          \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                          \
+    X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)          \
     X(PFNGLREADPIXELSPROC, ReadPixels)                            \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                        \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D)                            \

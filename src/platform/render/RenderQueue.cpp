@@ -33,14 +33,20 @@ const Material& RenderQueue::MaterialFor(const MeshRenderer& renderer, std::size
     return material ? *material : DefaultMaterial();
 }
 
-void RenderQueue::Build(const Quat& cameraRotation) {
+void RenderQueue::Build(const Quat& cameraRotation, std::uint32_t layerMask) {
     items_.clear();
     unsorted_.clear();
     deformed_.clear();
+    const auto drawn = [layerMask](const Component& c) {
+        const int layer = c.gameObject().layer();
+        return layer < 0 || layer > 31 || (layerMask >> layer & 1u) != 0;
+    };
     for (const MeshRenderer* renderer : EnabledSet<MeshRenderer>::Of()) {
-        if (renderer->mesh) AddRenderer(*renderer);
+        if (renderer->mesh && drawn(*renderer)) AddRenderer(*renderer);
     }
-    for (const ParticleSystem* system : EnabledSet<ParticleSystem>::Of()) AddParticles(*system, cameraRotation);
+    for (const ParticleSystem* system : EnabledSet<ParticleSystem>::Of()) {
+        if (drawn(*system)) AddParticles(*system, cameraRotation);
+    }
     Group();
 }
 

@@ -39,8 +39,9 @@ struct DeformedDraw {
 // renderers, then blended batches. Its buffers keep their capacity from frame to frame.
 class RenderQueue {
 public:
-    // Gathers every active renderer and particle system; particles face a camera turned by `cameraRotation`.
-    void Build(const Quat& cameraRotation);
+    // Gathers every active renderer and particle system on a layer of `layerMask` (one bit a layer);
+    // particles face a camera turned by `cameraRotation`.
+    void Build(const Quat& cameraRotation, std::uint32_t layerMask = 0xFFFFFFFFu);
 
     const std::vector<InstanceData>& instances() const { return instances_; }
     const std::vector<RenderBatch>& opaque() const { return opaque_; }

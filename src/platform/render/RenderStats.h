@@ -10,6 +10,7 @@ struct RenderStats {
     int instances = 0;         // mesh instances and particles drawn
     int triangles = 0;
     int bufferAllocations = 0;  // GL buffer storage made or grown; none in a steady frame
+    int offscreenPasses = 0;    // cameras drawn into a target texture
 };
 
 }  // namespace gy

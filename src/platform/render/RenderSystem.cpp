@@ -7,9 +7,11 @@
 #include "platform/render/DrawList2D.h"
 #include "platform/render/Light.h"
 #include "platform/render/OverlayRenderer.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -67,10 +69,43 @@ void RenderSystem::Render() {
     submitted_.clear();
 }
 
+SceneLighting RenderSystem::Lighting() {
+    SceneLighting lighting;
+    if (const Light* light = Engine::Current().FindFirstObjectOfType<Light>(); light && light->enabled()) {
+        lighting.direction = light->transform().forward();
+        lighting.color = light->color * light->intensity;
+        lighting.ambient = light->ambient;
+    }
+    return lighting;
+}
+
+std::uint32_t RenderSystem::DrawTextureCameras(const SceneLighting& lighting) {
+    const GlApi& gl = window_->gl();
+    std::uint32_t ownedLayers = 0;
+    for (const Camera* camera : EnabledSet<Camera>::Of()) {
+        if (!camera->targetTexture) continue;
+        ownedLayers |= camera->cullingMask;
+        if (!textures_->BindRenderTarget(camera->targetTexture->textureId())) continue;
+        const Color background = camera->backgroundColor;
+        gl.glDepthMask(GL_TRUE);
+        gl.glClearColor(background.r, background.g, background.b, background.a);
+        gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        queue_.Build(camera->transform().rotation(), camera->cullingMask);
+        scene_->Draw(queue_, camera->viewProjectionMatrix(), lighting, stats_);
+        ++stats_.offscreenPasses;
+    }
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ownedLayers;
+}
+
 void RenderSystem::DrawFrame() {
     if (framePending_) window_->Present();
     framePending_ = true;
     const GlApi& gl = window_->gl();
+    const SceneLighting lighting = Lighting();
+    // Texture cameras first: the screen's overlays may show what they drew this very frame.
+    const std::uint32_t textureOnlyLayers = DrawTextureCameras(lighting);
+
     gl.glViewport(0, 0, window_->drawableWidth(), window_->drawableHeight());
     gl.glDepthMask(GL_TRUE);
 
@@ -80,13 +115,7 @@ void RenderSystem::DrawFrame() {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (camera) {
-        SceneLighting lighting;
-        if (const Light* light = Engine::Current().FindFirstObjectOfType<Light>(); light && light->enabled()) {
-            lighting.direction = light->transform().forward();
-            lighting.color = light->color * light->intensity;
-            lighting.ambient = light->ambient;
-        }
-        queue_.Build(camera->transform().rotation());
+        queue_.Build(camera->transform().rotation(), camera->cullingMask & ~textureOnlyLayers);
         scene_->Draw(queue_, camera->viewProjectionMatrix(), lighting, stats_);
     }
 

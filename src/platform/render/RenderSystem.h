@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,9 +16,10 @@ class TextureCache;
 class SceneRenderer;
 class OverlayRenderer;
 struct DrawList2D;
+struct SceneLighting;
 
 // Draws each frame into the attached window, in the engine's render phase: presents the previous frame,
-// clears to the main camera's background, draws every active MeshRenderer and ParticleSystem (instanced by
+// draws each enabled camera that has a target texture into its texture, clears to the main camera's background, draws every active MeshRenderer and ParticleSystem (instanced by
 // mesh + material), then the submitted overlays. Without a window it only drops the submitted overlays, so
 // headless runs cost nothing. The frame drawn stays in the back buffer until the next frame, so
 // Window::SaveScreenshot after Engine::Frame captures it.
@@ -51,6 +53,9 @@ private:
     bool EnsureResources();
     void ReleaseResources();
     void DrawFrame();
+    SceneLighting Lighting();
+    // Draws every enabled camera that has a target texture into it; returns the layers they draw.
+    std::uint32_t DrawTextureCameras(const SceneLighting& lighting);
 
     Window* window_ = nullptr;
     ScopedConnection<> windowClosing_;

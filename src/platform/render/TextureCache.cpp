@@ -12,6 +12,8 @@ TextureCache::TextureCache(const GlApi& gl) : gl_(gl) {
 TextureCache::~TextureCache() {
     for (const Entry& e : entries_) {
         if (e.texture) gl_.glDeleteTextures(1, &e.texture);
+        if (e.framebuffer) gl_.glDeleteFramebuffers(1, &e.framebuffer);
+        if (e.depth) gl_.glDeleteRenderbuffers(1, &e.depth);
     }
     gl_.glDeleteTextures(1, &white_);
 }
@@ -32,6 +34,10 @@ GLuint TextureCache::Upload(GLuint texture, int width, int height, const void* r
 
 GLuint TextureCache::Get(std::uint32_t imageId) {
     const ImageRegistry::Image* image = ImageRegistry::Get().Find(imageId);
+    if (image && image->renderTarget) {
+        const Entry* target = TargetEntry(imageId);
+        return target ? target->texture : white_;
+    }
     if (!image || image->width <= 0 || image->height <= 0 ||
         image->rgba.size() < static_cast<std::size_t>(image->width) * image->height * 4) {
         return white_;
@@ -43,6 +49,45 @@ GLuint TextureCache::Get(std::uint32_t imageId) {
         entry.version = image->version;
     }
     return entry.texture;
+}
+
+TextureCache::Entry* TextureCache::TargetEntry(std::uint32_t imageId) {
+    const ImageRegistry::Image* image = ImageRegistry::Get().Find(imageId);
+    if (!image || !image->renderTarget || image->width <= 0 || image->height <= 0) return nullptr;
+    if (entries_.size() < imageId) entries_.resize(imageId);
+    Entry& entry = entries_[imageId - 1];
+    if (entry.texture == 0) {
+        entry.texture = Upload(0, image->width, image->height, nullptr);
+        // A preview is shown whole: clamp, so its edges do not bleed in from the far side.
+        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        entry.version = image->version;
+    }
+    return &entry;
+}
+
+bool TextureCache::BindRenderTarget(std::uint32_t imageId) {
+    Entry* entry = TargetEntry(imageId);
+    if (!entry) return false;
+    const ImageRegistry::Image& image = *ImageRegistry::Get().Find(imageId);
+    if (entry->framebuffer == 0) {
+        gl_.glGenFramebuffers(1, &entry->framebuffer);
+        gl_.glBindFramebuffer(GL_FRAMEBUFFER, entry->framebuffer);
+        gl_.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry->texture, 0);
+        gl_.glGenRenderbuffers(1, &entry->depth);
+        gl_.glBindRenderbuffer(GL_RENDERBUFFER, entry->depth);
+        gl_.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, image.width, image.height);
+        gl_.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry->depth);
+        gl_.glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    } else {
+        gl_.glBindFramebuffer(GL_FRAMEBUFFER, entry->framebuffer);
+    }
+    if (gl_.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl_.glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return false;
+    }
+    gl_.glViewport(0, 0, image.width, image.height);
+    return true;
 }
 
 }  // namespace gy

@@ -17,13 +17,18 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     GLuint Get(std::uint32_t imageId);
+    // Binds the framebuffer of render-target image `imageId` (made with a depth buffer on first use) and
+    // sets the viewport to it; false, with nothing bound, for any other image or an incomplete target.
+    bool BindRenderTarget(std::uint32_t imageId);
     int uploads() const { return uploads_; }
 
 private:
     struct Entry {
         GLuint texture = 0;
         std::uint32_t version = 0;
+        GLuint framebuffer = 0, depth = 0;  // render targets only
     };
+    Entry* TargetEntry(std::uint32_t imageId);
     GLuint Upload(GLuint texture, int width, int height, const void* rgba);
 
     const GlApi& gl_;

@@ -315,10 +315,11 @@ void Engine::DestroyImmediately(const std::vector<GameObject*>& objects) {
     for (std::size_t d = first; d < last; ++d) {
         GameObject* go = doomed_[d];
         for (const auto& c : go->components_) {
-            if (c.get() == go->transform_) continue;
+            // The transform waits for its start like any component, though the engine does not list it.
             if (c->startQueued_) {
                 std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
             }
+            if (c.get() == go->transform_) continue;
             components_[c->engineIndex_] = nullptr;
             ++componentHoles_;
         }

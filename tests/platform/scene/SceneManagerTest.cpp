@@ -26,6 +26,27 @@ protected:
     std::vector<std::string> loaded;
 };
 
+// Shown during an update (as a pooled object is), so its components, the transform among them, still wait
+// for their start when the scene goes at the end of that frame.
+class SpawnsThenLeaves : public Component {
+public:
+    void Update() override {
+        GameObject* late = GameObject::Create("late", &gameObject().transform());
+        late->SetActive(false);
+        late->SetActive(true);
+        Engine::Current().sceneManager().LoadScene("Level");
+    }
+};
+
+TEST_F(SceneManagerTest, ObjectsMadeInTheFrameTheirSceneUnloadsAreNeverStarted) {
+    scenes().Register("Spawning", [](Scene&) { GameObject::Create("spawner")->AddComponent<SpawnsThenLeaves>(); });
+    scenes().LoadScene("Spawning");
+    Frames(2);  // loads, then updates: the spawn and the single load share the frame
+    Frames(2);  // the start queue must not reach the unloaded objects (a sanitizer build sees any touch)
+    EXPECT_EQ(GameObject::Find("late"), nullptr);
+    EXPECT_NE(GameObject::Find("LevelRoot"), nullptr);
+}
+
 TEST_F(SceneManagerTest, HeldLoadWaitsAtNinetyPercentUntilAllowed) {
     auto op = scenes().LoadSceneAsync("Level");
     op->allowSceneActivation = false;
