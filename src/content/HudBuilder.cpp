@@ -231,7 +231,8 @@ void BuildHud() {
     BuildLeaderboard(&canvas->transform());
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());
-    BuildSettings(&canvas->transform(), hud);
+    // Under the store button, at the top bar's right end: its first row has no room left.
+    BuildSettings(&canvas->transform(), hud, {-110.0f, kTopRow - 150.0f});
     Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();
     BuildAds();
 }

@@ -17,7 +17,6 @@ using namespace ui_kit;
 
 namespace {
 
-constexpr float kTopRow = -150.0f;  // the HUD's top row, under the phone's status bar
 constexpr float kGearSide = 120.0f;
 constexpr Vec2 kCardSize{980.0f, 1560.0f};
 constexpr float kRowHeight = 170.0f;
@@ -65,7 +64,7 @@ void BuildConfirmation(RectTransform* screen, SettingsPanel* panel) {
 
 }  // namespace
 
-void BuildSettings(Transform* canvas, Transform* hud) {
+void BuildSettings(Transform* canvas, Transform* hud, Vec2 gearAt) {
     PlayerSettings::Apply();
 
     // Dimmed and catching every touch, so nothing behind the card reaches the level.
@@ -88,9 +87,7 @@ void BuildSettings(Transform* canvas, Transform* hud) {
     BuildConfirmation(screen, panel);
     screen->gameObject().SetActive(false);
 
-    // Under the store button, at the bar's right end: the row above has no room left.
-    RectTransform* gear = Place("SettingsButton", hud, {1.0f, 1.0f}, Vec2::one() * kGearSide,
-                                {-(kGearSide * 0.5f + 50.0f), kTopRow - 150.0f});
+    RectTransform* gear = Place("SettingsButton", hud, {1.0f, 1.0f}, Vec2::one() * kGearSide, gearAt);
     Circle(gear, kInk.WithAlpha(0.85f));
     gear->gameObject().AddComponent<Button>()->onClick.Add([panel] { panel->Show(); });
     DrawGear(gear);

@@ -22,9 +22,11 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/Templates.h"
+#include "store/StoreSystem.h"
 #include "support/EngineTest.h"
 #include "support/OffscreenWindow.h"
 #include "support/TempDir.h"
+#include "ui/IStoreSystem.h"
 #include "ui/IUpgradeUI.h"
 #include "ui/SettingsPanel.h"
 #include "ui/UIManager.h"
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<Window> window_;
 };
 
-TEST_F(SettingsScreensTest, TheHudAPromptAndTheSettingsAtTheLargestText) {
+TEST_F(SettingsScreensTest, TheHudAPromptTheStoreAndTheSettingsAtTheLargestText) {
     LevelManager::IsLevelPlaying = false;
     RegisterGame(engine());
     PlayerSettings::SetTextSizePercent(150);
@@ -90,6 +92,10 @@ TEST_F(SettingsScreensTest, TheHudAPromptAndTheSettingsAtTheLargestText) {
     UIManager::Instance()->UpgradeUI()->OpenPlayerPrompt();
     EXPECT_TRUE(std::filesystem::exists(Shoot("prompt_text150")));
     UIManager::Instance()->UpgradeUI()->ClosePlayerPrompt();
+
+    UIManager::Instance()->StoreSystem()->Open();
+    EXPECT_TRUE(std::filesystem::exists(Shoot("store_text150")));
+    FindInScene<StoreSystem>()->Hide();
 
     SettingsPanel* settings = FindInScene<SettingsPanel>();
     ASSERT_NE(settings, nullptr);
