@@ -65,6 +65,7 @@ int PlayerSettings::NextTextSizePercent(int percent) {
 }
 
 void PlayerSettings::Apply() {
+    if (!Engine::HasCurrent()) return;  // saved only; the next engine applies it as its HUD starts
     Engine& engine = Engine::Current();
     engine.System<UISystem>().textScale = static_cast<float>(TextSizePercent()) / 100.0f;
     const bool still = ReducedMotion();
