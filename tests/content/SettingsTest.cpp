@@ -16,6 +16,7 @@
 #include "frame/ProgressReset.h"
 #include "platform/input/Input.h"
 #include "leaderboard/LeaderboardController.h"
+#include "production/DropZone.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/CameraNoise.h"
@@ -251,6 +252,24 @@ TEST_F(SettingsSceneTest, ReducedMotionStillsEveryCameraCutsBetweenThemAndPopsNo
         }
         EXPECT_EQ(punch, 0.0f);
     }
+}
+
+TEST_F(SettingsSceneTest, DropZonesShowTheirColoursMarkAndUnlockPadsNameTheirColour) {
+    std::vector<DropZone*> zones = EveryInScene<DropZone>(engine());
+    ASSERT_FALSE(zones.empty());
+    for (DropZone* zone : zones) {
+        std::vector<MeshRenderer*> marks;
+        for (GameObject* icon : zone->icons) {
+            if (icon->activeInHierarchy()) icon->GetComponentsInChildren<MeshRenderer>(marks);
+        }
+        ASSERT_EQ(marks.size(), 1u) << zone->gameObject().name();
+        EXPECT_EQ(marks.front()->mesh, CargoMarkMesh(zone->currentType)) << zone->gameObject().name();
+    }
+    std::set<std::string> captions;
+    for (Text* text : EveryInScene<Text>(engine())) {
+        if (text->text.rfind("UNLOCK", 0) == 0) captions.insert(text->text);
+    }
+    EXPECT_EQ(captions, (std::set<std::string>{"UNLOCK GREEN", "UNLOCK ORANGE", "UNLOCK YELLOW", "UNLOCK RED"}));
 }
 
 TEST_F(SettingsSceneTest, At150PercentEveryPanelOfTheHudLaysOutInsideItsBoundsWithTextThatFits) {
