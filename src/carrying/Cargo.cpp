@@ -18,7 +18,9 @@ void Cargo::Setup(CargoType type) {
     CloseAll();
     vehicle = &cars.at(static_cast<std::size_t>(type));
     for (const Repaint& paint : vehicle->paints) {
-        if (paint.renderer) paint.renderer->SetMaterial(paint.material);
+        if (!paint.renderer) continue;
+        if (paint.material) paint.renderer->SetMaterial(paint.material);
+        if (paint.mesh) paint.renderer->mesh = paint.mesh;
     }
 }
 

@@ -7,13 +7,16 @@ namespace gy {
 
 class GameObject;
 struct Material;
+class Mesh;
 class MeshRenderer;
 class Transform;
 
-// A material that a colour puts on a renderer it shares with the other colours.
+// A material (or a shape: the colour's mark) that a colour puts on a renderer it shares with the other
+// colours; an empty one leaves the renderer's own.
 struct Repaint {
     MeshRenderer* renderer = nullptr;
     std::shared_ptr<Material> material;
+    std::shared_ptr<Mesh> mesh;
 };
 
 // The models of one colour inside a Cargo, one per stage of the line. The colours of an item may share the

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "carrying/CargoMark.h"
+#include "content/CargoMarkBuilder.h"
 #include "content/FloorPadBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/GameObject.h"
@@ -18,17 +20,6 @@ constexpr float kSpotSpacing = 1.0f;
 constexpr float kIconSide = 70.0f;
 constexpr float kLayerHeight = 0.9f;  // a box of the item template stands 0.84 high
 
-const char* ColourName(CargoType type) {
-    switch (type) {
-        case CargoType::BLUE: return "BLUE";
-        case CargoType::GREEN: return "GREEN";
-        case CargoType::ORANGE: return "ORANGE";
-        case CargoType::YELLOW: return "YELLOW";
-        case CargoType::RED: return "RED";
-    }
-    return "?";
-}
-
 void AddBaseSpots(DropZone& zone) {
     const float first = -kSpotSpacing * static_cast<float>(kSpotsPerRow - 1) * 0.5f;
     for (int row = 0; row < kSpotsPerRow; ++row) {
@@ -41,21 +32,23 @@ void AddBaseSpots(DropZone& zone) {
     }
 }
 
-// One rounded colour tile per cargo kind at the pad's near edge; SetType shows the zone's own.
+// One rounded colour tile per cargo kind, with its mark, at the pad's near edge; SetType shows the zone's own.
 void AddIcons(DropZone& zone, const FloorPad& pad) {
     const Vec2 at{0.0f, -kPadSide * 0.5f - kIconSide};
     for (int type = 0; type < kCargoTypeCount; ++type) {
         const auto colour = static_cast<CargoType>(type);
-        Image* tile = pad.AddImage(std::string("Icon ") + ColourName(colour), at, {kIconSide, kIconSide}, GetColor(colour));
+        Image* tile = pad.AddImage(std::string("Icon ") + GetColorName(colour), at, {kIconSide, kIconSide}, GetColor(colour));
         tile->shape = Image::Shape::RoundedRectangle;
         tile->cornerRadius = kIconSide * 0.2f;
+        // Up out of the lying canvas, into the world's up.
+        AddCargoMark(tile->transform(), colour, Vec3::zero(), kIconSide * 0.8f, Quat::Euler(-90.0f, 0.0f, 0.0f));
         zone.icons.push_back(&tile->gameObject());
     }
 }
 }  // namespace
 
 DropZone* BuildDropZone(Transform* parent, Vec3 position, CargoType type, bool takesCars) {
-    GameObject* go = GameObject::Create(std::string("DropZone ") + ColourName(type), parent);
+    GameObject* go = GameObject::Create(std::string("DropZone ") + GetColorName(type), parent);
     go->transform().SetPosition(position);
     auto* trigger = go->AddComponent<BoxCollider>();
     trigger->SetSize({kTriggerSide, 1.0f, kTriggerSide});

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "carrying/CargoMark.h"
 #include "content/FactoryArea.h"
 #include "content/ParkingBuilder.h"
 #include "content/ProductionLineBuilder.h"
@@ -64,7 +65,7 @@ FactoryArea* BuildFactoryArea(ConveyorMachineManager& lines, UnlockableAreaManag
     if (!ids.unlock.empty()) {
         const float lockedDepth = kDepth - kLockedFrom;
         const UnlockZonePlacement placement{
-            kUnlockPadAt, {0.0f, 0.0f, kLockedFrom + lockedDepth * 0.5f}, {kWidth, lockedDepth}};
+            kUnlockPadAt, {0.0f, 0.0f, kLockedFrom + lockedDepth * 0.5f}, {kWidth, lockedDepth}, true, GetColorName(type)};
         UnlockableAreaAndTrigger* zone = BuildUnlockZone(unlocks, area, placement, unlockLevelId, ids.unlock);
         built->unlockTrigger = zone->unlockableTrigger;
         built->behindUnlockZone = true;

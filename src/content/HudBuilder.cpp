@@ -6,6 +6,7 @@
 #include "tutorial/FtueUI.h"
 #include "tutorial/PathFtue.h"
 #include "content/PromptBuilder.h"
+#include "content/SettingsPanelBuilder.h"
 #include "content/StoreBuilder.h"
 #include "content/UiKit.h"
 #include "frame/ObjectPooler.h"
@@ -114,7 +115,7 @@ void BuildTapToStart(Transform* hud) {
     Panel(overlay, Color::clear());
     RectTransform* hint = Place("Hint", overlay, {0.5f, 0.3f}, {760, 190});
     Panel(hint, kInk.WithAlpha(0.8f), 95)->raycastTarget = false;
-    Label(Fill("Label", hint), "TAP TO START", 88);
+    PillLabel(hint, "TAP TO START", 88);
 }
 
 void BuildDragToMove(Transform* hud) {
@@ -122,7 +123,7 @@ void BuildDragToMove(Transform* hud) {
     Panel(panel, Color::clear());
     RectTransform* hint = Place("Hint", panel, {0.5f, 0.3f}, {820, 190});
     Panel(hint, kAccent, 95)->raycastTarget = false;
-    Label(Fill("Label", hint), "\u2190  DRAG TO MOVE  \u2192", 80);
+    PillLabel(hint, "\u2190  DRAG TO MOVE  \u2192", 80);
     panel->gameObject().SetActive(false);
 }
 
@@ -162,7 +163,7 @@ void BuildGestureHint(Transform* parent, const char* name, Vec2 anchor, const st
     RectTransform* hint = Place(name, parent, anchor, {760, 420});
     RectTransform* bubble = Place("Bubble", hint, {0.5f, 1.0f}, {760, 150}, {0, -75});
     Panel(bubble, Color::white().WithAlpha(0.9f), 75)->raycastTarget = false;
-    Label(Fill("Label", bubble), caption, 62, kInk);
+    PillLabel(bubble, caption, 62, kInk);
     BuildHand(hint, from, to);
     hint->gameObject().SetActive(false);
 }
@@ -216,7 +217,7 @@ void BuildHud() {
     // In the top row between the money and the store, so the HUD keeps to one bar over the world.
     RectTransform* levelBar = Place("LevelBar", hud, {0.5f, 1.0f}, {250, 110}, {65, kTopRow});
     Panel(levelBar, kPanel, 55);
-    Label(Fill("Caption", levelBar), "LEVEL", 60, kInk);
+    PillLabel(levelBar, "LEVEL", 60, kInk)->gameObject().SetName("Caption");
     BuildTapToStart(hud);
     BuildDragToMove(hud);
     BuildEndPanel(hud, "FullscreenSuccess", "LEVEL COMPLETE", kGood, "CONTINUE");
@@ -230,6 +231,8 @@ void BuildHud() {
     BuildLeaderboard(&canvas->transform());
     BuildFtueHint(&canvas->transform());
     BuildSaveFailureNotice(&canvas->transform());
+    // Under the store button, at the top bar's right end: its first row has no room left.
+    BuildSettings(&canvas->transform(), hud, {-110.0f, kTopRow - 150.0f});
     Fill("TapFeedback", &canvas->transform())->gameObject().AddComponent<TapFeedbackController>();
     BuildAds();
 }

@@ -6,6 +6,7 @@
 
 #include "carrying/Cargo.h"
 #include "carrying/ResourceItem.h"
+#include "content/CargoMarkBuilder.h"
 #include "content/GameLayers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -32,6 +33,8 @@ constexpr float kCabinBase = kWheelRadius + kChassisSize.y;  // where the cabin 
 constexpr float kCabinBack = -0.3f;
 constexpr float kUnstretchedCabin = 0.45f;  // the cabin's height scale before the scale-up machine
 constexpr float kPaintedCabin = 0.85f;      // and after it: a Vehicle's default maxYScale
+constexpr float kCubeMarkSize = 2.0f;
+constexpr float kRoofMarkSize = 1.6f;
 
 // Each stage of the model is one renderer drawing one mesh made here, so every item shares the same few
 // meshes and a parking full of cars batches into a few draws.
@@ -117,12 +120,17 @@ void BuildModel(Cargo& cargo, const ItemLook& look) {
     MeshRenderer* cube = Part("Metal cube", model, MeshFactory::Cube(), look.metal[0]);
     cube->transform().SetLocalPosition({0, kCubeSize.y * 0.5f, 0});
     cube->transform().SetLocalScale(kCubeSize);
+    // On top of the cube, undoing its stretch so the mark keeps its proportions.
+    MeshRenderer* cubeMark = AddCargoMark(cube->transform(), CargoType::BLUE, {0, 0.5f, 0}, 1.0f);
+    cubeMark->transform().SetLocalScale(Vec3(kCubeMarkSize / kCubeSize.x, 1.0f / kCubeSize.y, kCubeMarkSize / kCubeSize.z));
     MeshRenderer* unpainted = Part("Unpainted", model, look.chassis, look.bare);
     MeshRenderer* cabin = Part("Cabin", unpainted->transform(), look.cabin, look.bare);
     cabin->transform().SetLocalPosition({0, kCabinBase, kCabinBack});
     cabin->transform().SetLocalScale({1, kUnstretchedCabin, 1});
     MeshRenderer* painted = Part("Painted", model, look.painted, look.paint[0]);
     painted->materials.push_back(look.glass);
+    MeshRenderer* roofMark = AddCargoMark(painted->transform(), CargoType::BLUE,
+                                          {0, kCabinBase + kCabinSize.y * kPaintedCabin, kCabinBack}, kRoofMarkSize);
     GameObject* wheels = &Part("Wheels", model, look.wheels, look.tyre)->gameObject();
     for (std::size_t i = 0; i < cargo.cars.size(); ++i) {
         Vehicle& car = cargo.cars[i];
@@ -131,7 +139,9 @@ void BuildModel(Cargo& cargo, const ItemLook& look) {
         car.scaleUpObject = &cabin->transform();
         car.paintedVehicle = &painted->gameObject();
         car.wheels = {wheels};
-        car.paints = {{cube, look.metal[i]}, {painted, look.paint[i]}};
+        const std::shared_ptr<Mesh> mark = CargoMarkMesh(static_cast<CargoType>(i));
+        car.paints = {{cube, look.metal[i], nullptr}, {painted, look.paint[i], nullptr},
+                      {cubeMark, nullptr, mark}, {roofMark, nullptr, mark}};
     }
 }
 

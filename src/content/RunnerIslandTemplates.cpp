@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "carrying/CargoType.h"
+#include "content/CargoMarkBuilder.h"
 #include "content/WorldKit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -128,6 +129,10 @@ GameObject* BuildCar(Transform* parent, const Look& look) {
         GameObject* model = GameObject::Create("Model", car->modelHolder);
         model->AddComponent<MeshRenderer>(MeshFactory::Car(), paint)->materials = {paint, look.tyre, look.glass};
         car->carModels.push_back(&model->transform());
+    }
+    // Each level's car wears its colour's mark on the cabin roof.
+    for (std::size_t i = 0; i < car->carModels.size(); ++i) {
+        AddCargoMark(*car->carModels[i], static_cast<CargoType>(i), {0.0f, 0.8f, -0.1f}, 0.6f);
     }
     car->SetCarLevel(0);
     return root;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "carrying/PlayerInsideTrigger.h"
+#include "content/CargoMarkBuilder.h"
 #include "content/DropZoneBuilder.h"
 #include "content/FloorPadBuilder.h"
 #include "frame/ObjectPooler.h"
@@ -147,6 +148,8 @@ SaleArea* BuildShowroom(Transform* parent, Vec3 position, CargoType type, int le
     // Its top a little above the yard's floor (two surfaces at one height flicker) and under the pads.
     Shape("Floor", room, MeshFactory::Cube(), {0, kFloorTop - 0.05f, 3.0f}, {8.0f, 0.1f, 8.0f},
           Material::Create("Showroom floor", kFloor));
+    // The room's sign, its colour's mark at the door, so a car finds its showroom by shape as well as by hue.
+    AddCargoMark(room, type, {-2.5f, kFloorTop, 0.5f}, 1.8f);
 
     auto* places = GameObject::Create("Places", &room)->AddComponent<ShowroomPlaces>();
     for (float z : {1.0f, 2.5f, 4.0f, 5.5f}) places->carPath.push_back(Point("Car path", room, {0, 0, z}));

@@ -196,7 +196,7 @@ UnlockableCluster* BuildTab(RectTransform* tabRow, RectTransform* contents, int 
     Label(Place("Label", button, {1.0f, 0.5f}, {190, 90}, {-110, 0}), tab.title, 46);
     RectTransform* lock = Place("Locked", button, {0.5f, 0.0f}, {200, 50}, {0, 10});
     Panel(lock, kInk, 25)->raycastTarget = false;
-    Label(Fill("Label", lock), "LOCKED", 32);
+    PillLabel(lock, "LOCKED", 32);
     RectTransform* badge = Place("Badge", button, {1.0f, 1.0f}, {56, 56}, {-12, -8});
     Circle(badge, kBad)->raycastTarget = false;
     Label(Fill("Mark", badge), "!", 40);

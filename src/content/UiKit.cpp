@@ -58,12 +58,18 @@ Text* Label(RectTransform* at, const std::string& text, float fontSize, Color co
     return label;
 }
 
+Text* PillLabel(RectTransform* pill, const std::string& text, float fontSize, Color color) {
+    RectTransform* at = Fill("Label", pill);
+    at->SetSizeDelta({-pill->rect().height * 0.5f, 0.0f});
+    return Label(at, text, fontSize, color);
+}
+
 Button* PillButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 offset,
                    const std::string& label, Color color) {
     RectTransform* rt = Place(name, parent, anchor, size, offset);
     Panel(rt, color, size.y * 0.5f);
     auto* button = rt->gameObject().AddComponent<Button>();
-    Label(Fill("Label", rt), label, size.y * 0.45f);
+    PillLabel(rt, label, size.y * 0.45f);
     return button;
 }
 

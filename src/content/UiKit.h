@@ -37,6 +37,8 @@ Image* Panel(RectTransform* at, Color color, float cornerRadius = 0.0f);
 Image* Circle(RectTransform* at, Color color);
 // A label filling `at`; decoration only, it lets touches through.
 Text* Label(RectTransform* at, const std::string& text, float fontSize, Color color = Color::white(), bool bold = true);
+// A label on a pill-shaped `pill`, clear of its rounded ends, where large text would run off it.
+Text* PillLabel(RectTransform* pill, const std::string& text, float fontSize, Color color = Color::white());
 // A rounded button with a centred label.
 Button* PillButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 size, Vec2 offset,
                    const std::string& label, Color color);

@@ -42,7 +42,7 @@ constexpr float kCoverLift = 0.02f;   // clear of the floor, which would show th
 constexpr Vec3 kCameraOffset{0.0f, 20.0f, -8.0f};
 constexpr float kCameraAim = 0.35f;
 
-UnlockableTrigger* BuildPad(Transform& root, Vec3 at, int levelId) {
+UnlockableTrigger* BuildPad(Transform& root, Vec3 at, int levelId, const std::string& areaName) {
     GameObject* go = GameObject::Create("Unlock pad", &root);
     go->transform().SetLocalPosition(at);
     auto* area = go->AddComponent<BoxCollider>();
@@ -58,7 +58,7 @@ UnlockableTrigger* BuildPad(Transform& root, Vec3 at, int levelId) {
 
     RectTransform& caption = MakeRect("Caption", pad.canvas, {kPadCanvas, kCaptionFontSize * 1.4f});
     caption.SetAnchoredPosition({0.0f, kPadCanvas * 0.5f + kCaptionFontSize});
-    ui_kit::Label(&caption, "UNLOCK", kCaptionFontSize, Color::white());
+    ui_kit::Label(&caption, areaName.empty() ? "UNLOCK" : "UNLOCK " + areaName, kCaptionFontSize, Color::white());
     RectTransform& price = MakeRect("Price", pad.canvas, {kPadCanvas, kPriceFontSize * 1.4f});
     // Just outside the near edge: the vehicle paying on the pad would hide it in the middle.
     price.SetAnchoredPosition({0.0f, -(kPadCanvas * 0.5f + kPriceFontSize * 0.8f)});
@@ -120,7 +120,7 @@ GameObject* BuildCover(Transform& root, Vec3 centre, Vec2 size, MeshRenderer*& r
 UnlockableAreaAndTrigger* BuildUnlockZone(UnlockableAreaManager& manager, Transform& areaRoot,
                                           const UnlockZonePlacement& placement, int levelId, const std::string& id) {
     GameObject* go = GameObject::Create("Unlock zone " + id, &areaRoot);
-    UnlockableTrigger* trigger = BuildPad(go->transform(), placement.padAt, levelId);
+    UnlockableTrigger* trigger = BuildPad(go->transform(), placement.padAt, levelId, placement.areaName);
     if (placement.withCamera) trigger->targetCamera = BuildAreaCamera(go->transform(), placement.padAt, placement.areaCentre);
 
     auto* scenery = go->AddComponent<UnlockableObject>();

@@ -17,6 +17,7 @@ struct UnlockZonePlacement {
     Vec3 areaCentre;  // the middle of the locked area's floor
     Vec2 areaSize;    // its width (x) and depth (z)
     bool withCamera = true;  // a camera that turns to the area while the player pays
+    std::string areaName{};  // what the pad's caption names after "UNLOCK" (the area's colour), if anything
 };
 
 // One unlock zone under `areaRoot`: the pay pad (a radial fill and the "$" price on the floor, a trigger), the

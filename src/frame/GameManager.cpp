@@ -2,6 +2,7 @@
 
 #include "frame/GameSettings.h"
 #include "frame/PlayerPrefKeys.h"
+#include "frame/PlayerSettings.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +18,7 @@ void GameManager::Awake() {
         }
     });
     Engine::Current().targetFrameRate = 60;
+    PlayerSettings::Apply();  // the player's text size and motion from the first screen on
 }
 
 void GameManager::OnDestroy() { SceneManager::Get().sceneLoaded.Remove(sceneLoadedConnection_); }

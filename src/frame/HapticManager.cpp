@@ -1,5 +1,6 @@
 #include "frame/HapticManager.h"
 
+#include "frame/PlayerSettings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/GameObject.h"
 #include "platform/services/Haptics.h"
@@ -7,7 +8,7 @@
 namespace gy {
 
 void HapticManager::Haptic(HapticType type) {
-    if (isLocked) return;
+    if (isLocked || !PlayerSettings::HapticsEnabled()) return;
     isLocked = true;
     Haptics::Current().Play(HapticTypeName(type));
 }

@@ -6,7 +6,7 @@
 namespace gy {
 
 // Plays haptic pulses at most once per maxTime seconds of real time; requests in between are dropped, not
-// queued. Persistent; it opens the haptics back-end while enabled. Without a manager in a loaded scene the
+// queued, and none play while the player has turned haptics off. Persistent; it opens the haptics back-end while enabled. Without a manager in a loaded scene the
 // lock is never lifted, so place one in the first scene.
 class HapticManager : public Component {
 public:

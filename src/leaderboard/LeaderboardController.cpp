@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/PlayerPrefKeys.h"
+#include "frame/PlayerSettings.h"
 #include "leaderboard/ScrollViewLeaderboard.h"
 #include "leaderboard/TopSectionLeaderboard.h"
 #include "platform/core/Log.h"
@@ -67,6 +68,10 @@ void LeaderboardController::InitLeaderboard(Signal<>& onPlayersAssigned) {
 
 void LeaderboardController::PopUpLeaderboard() {
     KillTweens(&transform());
+    if (PlayerSettings::ReducedMotion()) {
+        transform().SetLocalScale(Vec3::one());
+        return;
+    }
     transform().SetLocalScale(Vec3::zero());
     TweenScale(transform(), 1.0f, kPopInSeconds).SetEase(Ease::OutBack);
 }

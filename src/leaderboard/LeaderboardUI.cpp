@@ -1,5 +1,6 @@
 #include "leaderboard/LeaderboardUI.h"
 
+#include "frame/PlayerSettings.h"
 #include "leaderboard/LeaderboardController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -52,7 +53,8 @@ void LeaderboardUI::ButtonAnimation() {
     if (!continueBtn) return;
     continueBtn->gameObject().SetActive(true);
     continueBtn->interactable = false;
-    if (!continueBtnImage) {
+    if (!continueBtnImage || PlayerSettings::ReducedMotion()) {
+        if (continueBtnImage) continueBtnImage->SetLocalScale(Vec3::one());
         continueBtn->interactable = true;
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/CameraShake.h"
 
+#include "frame/PlayerSettings.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,7 @@ void CameraShake::Shake(float intensity, float duration, bool isSmooth) {
         Log::Debug("CameraNoise missing !");
         return;
     }
+    if (PlayerSettings::ReducedMotion()) return;
     perlin->amplitudeGain = intensity;
     startingIntensity = intensity;
     shakeTimer = shakeTimerTotal = duration;

@@ -9,7 +9,8 @@ namespace gy {
 class CameraNoise;
 
 // Shakes a virtual camera through its noise gains. A smooth shake fades out linearly over its duration; a
-// hard one keeps full strength and stops at the end. A new shake replaces one still running.
+// hard one keeps full strength and stops at the end. A new shake replaces one still running. With reduced
+// motion chosen there are none.
 class CameraShake : public Component {
 public:
     void Awake() override;

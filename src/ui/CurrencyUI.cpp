@@ -5,6 +5,7 @@
 
 #include "frame/GameEconomy.h"
 #include "frame/ObjectPooler.h"
+#include "frame/PlayerSettings.h"
 #include "frame/TweenExtension.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -83,7 +84,7 @@ void CurrencyUI::ShowMoney(int amount) {
 }
 
 void CurrencyUI::PunchTarget() {
-    if (!target) return;
+    if (!target || PlayerSettings::ReducedMotion()) return;
     CompleteTweens(target);
     TweenPunchScale(*target, Vec3::one() * 0.9f, 0.2f, 2, 0.5f);
 }

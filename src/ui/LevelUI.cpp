@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/PlayerSettings.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -57,6 +58,7 @@ void LevelUI::Setup(int id, LevelUIController* owner, LevelUIStage stage) {
 
 void LevelUI::OnPointerClick(const PointerEventData&) {
     if (stage_ != LevelUIStage::Locked) return;  // usable entries answer through their button
+    if (PlayerSettings::ReducedMotion()) return;
     // A second tap restarts the feedback from rest instead of stacking wobbles.
     KillTweens(&transform(), true);
     TweenPunchRotation(transform(), {0.0f, 0.0f, kLockedWobbleDegrees}, kLockedFeedbackSeconds);

@@ -2,6 +2,7 @@
 
 #include "frame/Helper.h"
 #include "frame/ObjectPooler.h"
+#include "frame/PlayerSettings.h"
 #include "platform/core/Random.h"
 #include "platform/scene/GameObject.h"
 #include "ui/MoneyIconAnimations.h"
@@ -39,7 +40,7 @@ void MoneyIconGroup::Init() {
 }
 
 void MoneyIconGroup::Land(MoneyIconAnimations& slot, GameObject* icon) {
-    Transform* landing = target;
+    Transform* landing = PlayerSettings::ReducedMotion() ? nullptr : target;  // the bump is a punch too
     if (landing) landing->SetLocalScale(Vec3::one() * kLandedScale);
     StartCoroutine(Helper::InvokeAction([landing] { if (landing) landing->SetLocalScale(Vec3::one()); }, kLandedTime));
     // The icon goes back to the ring hidden, so the next burst's slot does not carry an old copy along.

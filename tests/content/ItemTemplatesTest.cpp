@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "carrying/Cargo.h"
 #include "carrying/CargoType.h"
 #include "carrying/ResourceItem.h"
+#include "content/CargoMarkBuilder.h"
 #include "content/GameLayers.h"
 #include "content/ItemTemplates.h"
 #include "platform/render/MeshRenderer.h"
@@ -74,12 +76,13 @@ TEST_F(ItemTemplatesTest, EveryColourShowsItsOwnPaintAtEveryStage) {
             std::function<void()> step;
             std::size_t drawn;  // renderers drawing after the step
             bool inColour;      // the first of them wears the item's colour (else bare metal)
+            bool marked;        // one of them is the colour's shape mark
         };
         const Stage stages[] = {
-            {"box", [] {}, 1, true},
-            {"pressed", [&] { cargo.SwitchCargoToAlVehicle(); }, 2, false},  // chassis and cabin
-            {"wheels", [&] { cargo.OpenWheels(); }, 3, false},
-            {"painted", [&] { cargo.SwitchAlVehicleToPainted(); }, 2, true},  // body and wheels
+            {"box", [] {}, 2, true, true},
+            {"pressed", [&] { cargo.SwitchCargoToAlVehicle(); }, 2, false, false},  // chassis and cabin
+            {"wheels", [&] { cargo.OpenWheels(); }, 3, false, false},
+            {"painted", [&] { cargo.SwitchAlVehicleToPainted(); }, 3, true, true},  // body, roof mark, wheels
         };
         for (const Stage& stage : stages) {
             SCOPED_TRACE(stage.name);
@@ -90,6 +93,11 @@ TEST_F(ItemTemplatesTest, EveryColourShowsItsOwnPaintAtEveryStage) {
             if (stage.inColour) {
                 EXPECT_EQ(NearestColour(color), colour);
             }
+            const std::shared_ptr<Mesh> mark = CargoMarkMesh(colour);
+            const auto marks = std::count_if(drawn.begin(), drawn.end(), [&](const MeshRenderer* r) {
+                return r->mesh == mark;
+            });
+            EXPECT_EQ(marks, stage.marked ? 1 : 0);
         }
         EXPECT_EQ(Drawn(item).front()->material()->color, GetColor(colour)) << "a finished car is fully painted";
 

@@ -31,7 +31,7 @@ void CameraBrain::Render() {
     }
     Transform& cameraTransform = camera->transform();
     if (live != live_.get()) {
-        blending_ = live_.get() != nullptr;  // a first camera is a cut
+        blending_ = live_.get() != nullptr && blendTime > 0.0f;  // a first camera is a cut
         blendFrom_ = {cameraTransform.position(), cameraTransform.rotation(), camera->fieldOfView};
         blendElapsed_ = 0.0f;
         live_ = live;
@@ -43,7 +43,8 @@ void CameraBrain::Render() {
         pose = CameraPose::Lerp(blendFrom_, pose, Mathf::SmoothStep(0.0f, 1.0f, t));
         if (t >= 1.0f) blending_ = false;
     }
-    if (CameraNoise* noise = live->GetComponent<CameraNoise>(); noise && noise->isActiveAndEnabled()) {
+    CameraNoise* noise = noiseEnabled ? live->GetComponent<CameraNoise>() : nullptr;
+    if (noise && noise->isActiveAndEnabled()) {
         pose = noise->Apply(pose, Time::deltaTime());
     }
     cameraTransform.SetPositionAndRotation(pose.position, pose.rotation);

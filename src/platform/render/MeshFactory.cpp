@@ -65,6 +65,24 @@ void MeshFactory::AddCylinder(Mesh& mesh, Vec3 center, float radius, float heigh
     }
 }
 
+void MeshFactory::AddPrism(Mesh& mesh, std::span<const Vec2> outline, float bottom, float top) {
+    const std::size_t n = outline.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec2 p0 = outline[i];
+        const Vec2 p1 = outline[(i + 1) % n];
+        const Vec3 low0(p0.x, bottom, p0.y), low1(p1.x, bottom, p1.y);
+        const Vec3 high0(p0.x, top, p0.y), high1(p1.x, top, p1.y);
+        // Outward from the origin: the edge's normal on the side away from the centre.
+        Vec3 side(p1.y - p0.y, 0.0f, p0.x - p1.x);
+        if (Vec3::Dot(side, low0 + low1) < 0.0f) side = -side;
+        AddFacingQuad(mesh, At(low0, {0, 0}), At(low1, {1, 0}), At(high1, {1, 1}), At(high0, {0, 1}), side);
+        const Vec2 uv0 = p0 * 0.5f + Vec2(0.5f, 0.5f);
+        const Vec2 uv1 = p1 * 0.5f + Vec2(0.5f, 0.5f);
+        AddFacingTriangle(mesh, At({0, top, 0}, {0.5f, 0.5f}), At(high0, uv0), At(high1, uv1), Vec3::up());
+        AddFacingTriangle(mesh, At({0, bottom, 0}, {0.5f, 0.5f}), At(low0, uv0), At(low1, uv1), Vec3::down());
+    }
+}
+
 std::shared_ptr<Mesh> MeshFactory::Cube() {
     static const std::shared_ptr<Mesh> mesh = [] {
         auto m = Named("Cube");

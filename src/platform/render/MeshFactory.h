@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "platform/core/Quat.h"
 #include "platform/render/Mesh.h"
@@ -29,6 +30,9 @@ public:
     // Builders for custom shapes. Boxes and cylinders rotate by `rotation` about their own centre.
     static void AddBox(Mesh& mesh, Vec3 center, Vec3 size);
     static void AddCylinder(Mesh& mesh, Vec3 center, float radius, float height, int sides, const Quat& rotation);
+    // A flat upright slab whose outline (points in X, Z round the origin, in either winding) is filled as a
+    // fan from the origin, so any outline every point of which the origin sees (a star too) comes out whole.
+    static void AddPrism(Mesh& mesh, std::span<const Vec2> outline, float bottom, float top);
 };
 
 }  // namespace gy

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/Mathf.h"
+#include "platform/scene/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UISystem.h"
 #include "platform/ui/UiMeshBuilder.h"
 
 namespace gy {
@@ -40,6 +42,13 @@ float LineWidth(Font& font, int pixelSize, const std::string& s, std::size_t beg
 int PixelSizeOf(float fontSize, float pixelsPerUnit) { return std::max(1, Mathf::RoundToInt(fontSize * pixelsPerUnit)); }
 }  // namespace
 
+float Text::ScaledFontSize() const {
+    // Labels in the world are sized with the things they are painted on, not with the screen's text.
+    const Canvas* c = canvas();
+    if (!c || c->effectiveRenderMode() != Canvas::RenderMode::ScreenSpace) return fontSize;
+    return fontSize * Engine::Current().System<UISystem>().textScale;
+}
+
 float Text::PixelsPerUnit() const {
     const Canvas* c = canvas();
     return c ? c->pixelsPerUnit() : 1.0f;
@@ -59,14 +68,14 @@ float Text::preferredWidth() {
     Font* font = Fonts::Default(bold);
     if (!font || text.empty()) return 0.0f;
     const float ppu = PixelsPerUnit();
-    return MeasureAt(*font, PixelSizeOf(fontSize, ppu)).width / ppu;
+    return MeasureAt(*font, PixelSizeOf(ScaledFontSize(), ppu)).width / ppu;
 }
 
 float Text::preferredHeight() {
     Font* font = Fonts::Default(bold);
     if (!font || text.empty()) return 0.0f;
     const float ppu = PixelsPerUnit();
-    const int px = PixelSizeOf(fontSize, ppu);
+    const int px = PixelSizeOf(ScaledFontSize(), ppu);
     return static_cast<float>(MeasureAt(*font, px).lines) * font->Metrics(px).lineHeight * lineSpacing / ppu;
 }
 
@@ -76,7 +85,7 @@ float Text::shownFontSize() {
 }
 
 void Text::Layout(float pixelsPerUnit) {
-    const LayoutKey key{fontSize, bold, alignment, bestFit, minFontSize, lineSpacing, rectTransform().rect(),
+    const LayoutKey key{ScaledFontSize(), bold, alignment, bestFit, minFontSize, lineSpacing, rectTransform().rect(),
                         pixelsPerUnit};
     if (hasLayout_ && key == laidOut_ && text == laidOutText_) return;
     laidOut_ = key;
@@ -84,12 +93,12 @@ void Text::Layout(float pixelsPerUnit) {
     hasLayout_ = true;
     glyphQuads_.clear();
     glyphTextures_.clear();
-    shownFontSize_ = fontSize;
+    shownFontSize_ = laidOut_.fontSize;
     Font* font = Fonts::Default(bold);
     if (!font || text.empty()) return;
 
     const Rect r = laidOut_.rect;
-    int px = PixelSizeOf(fontSize, pixelsPerUnit);
+    int px = PixelSizeOf(laidOut_.fontSize, pixelsPerUnit);
     Measure m = MeasureAt(*font, px);
     auto blockHeight = [&](int size) {
         return static_cast<float>(m.lines) * font->Metrics(size).lineHeight * lineSpacing;

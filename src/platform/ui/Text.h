@@ -26,7 +26,8 @@ public:
     float minFontSize = 10.0f;
     float lineSpacing = 1.0f;
 
-    // Width and height of the text at fontSize, in canvas units, ignoring the rectangle.
+    // Width and height of the text at fontSize (times the UI's text scale on screen), in canvas units,
+    // ignoring the rectangle.
     float preferredWidth();
     float preferredHeight();
     // The font size after best fit, as of the last layout.
@@ -38,7 +39,7 @@ private:
     // What the glyph layout was made from, but the text itself, which is kept apart so that checking it
     // each frame copies nothing.
     struct LayoutKey {
-        float fontSize = 0.0f;
+        float fontSize = 0.0f;  // scaled
         bool bold = false;
         Alignment alignment = Alignment::MiddleCenter;
         bool bestFit = false;
@@ -52,6 +53,7 @@ private:
         float width = 0.0f;  // widest line, pixels
         int lines = 0;
     };
+    float ScaledFontSize() const;
     float PixelsPerUnit() const;
     Measure MeasureAt(Font& font, int pixelSize) const;
     void Layout(float pixelsPerUnit);

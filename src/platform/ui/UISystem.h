@@ -40,6 +40,10 @@ public:
     GameObject* Raycast(Vec2 screenPoint);
     EventSystem& eventSystem() { return events_; }
 
+    // The font size of every label on a screen-space canvas is multiplied by this (a player's larger text);
+    // best-fit labels still shrink to their rectangles. Labels in the world keep their size.
+    float textScale = 1.0f;
+
     // Canvases and layout groups enrol themselves while enabled.
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
