@@ -401,6 +401,13 @@ GameObject* BuildStartIsland(Transform* parent, const Look& look) {
         GameObject* sign = GameObject::Create("Level sign", &island);
         sign->transform().SetLocalPosition({0.0f, 0.0f, kGarageBack - 0.5f});
         Sign(sign->transform(), "LEVEL " + std::to_string(level + 1), {0.0f, 3.6f, 0.0f}, 5.0f, Color::Hex(0xF2C14E), true);
+        // The colours this level's cars come in, marked on the roof: colour is never the only cue.
+        constexpr float kMarkSpacing = 0.9f;
+        const float firstX = -kMarkSpacing * static_cast<float>(level) * 0.5f;
+        for (int colour = 0; colour <= level; ++colour) {
+            AddCargoMark(sign->transform(), static_cast<CargoType>(colour),
+                         {firstX + kMarkSpacing * static_cast<float>(colour), 2.62f, kGarageDepth * 0.5f + 0.5f}, 0.75f);
+        }
         start->gateLevels.push_back(sign);
     }
     Sign(island, "GO!", {0.0f, 0.05f, 5.0f}, 3.0f, Color::white(), false)->transform().SetLocalRotation(
