@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/OpenGameScene.h"
 #include "carrying/Player.h"
 #include "carrying/ResourceItem.h"
 #include "content/FactoryArea.h"
@@ -44,11 +45,7 @@ constexpr int kFinger = 1;
 class FactorySceneTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        LevelManager::IsLevelPlaying = false;
-        RegisterGame(engine());
-        engine().sceneManager().LoadScene("GameScene1");
-        Frames(2);
+        test::OpenGameScene(engine());
         player = Player::Instance();
         hud = &UIManager::Instance()->transform();
     }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "content/OpenGameScene.h"
 #include "carrying/IdleCollider.h"
 #include "carrying/Player.h"
 #include "content/Game.h"
@@ -43,11 +44,7 @@ constexpr int kFinger = 1;
 class RunnerContentTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        LevelManager::IsLevelPlaying = false;
-        RegisterGame(engine());
-        engine().sceneManager().LoadScene("GameScene1");
-        Frames(2);
+        test::OpenGameScene(engine());
         player = Player::Instance();
         manager = RunnerLevelGeneratorManager::Instance();
         switcher = dynamic_cast<RunnerGameSwitcher*>(player->RunnerGame());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/OpenGameScene.h"
 #include "carrying/Cargo.h"
 #include "carrying/CargoMark.h"
 #include "carrying/ResourceItem.h"
@@ -130,11 +131,7 @@ TEST(CargoMarkTest, EveryColourHasItsOwnShape) {
 class SettingsSceneTest : public test::EngineTest {
 protected:
     void SetUp() override {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        LevelManager::IsLevelPlaying = false;
-        RegisterGame(engine());
-        engine().sceneManager().LoadScene("GameScene1");
-        Frames(2);
+        test::OpenGameScene(engine());
     }
     static Rect CornersOf(const RectTransform& rt) {
         Vec3 c[4];

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/OpenGameScene.h"
 #include "carrying/Player.h"
 #include "content/Game.h"
 #include "content/StoreSkins.h"
@@ -43,11 +44,7 @@ template <typename Base>
 class StoreScene : public Base {
 protected:
     void Load() {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        LevelManager::IsLevelPlaying = false;
-        RegisterGame(this->engine());
-        this->engine().sceneManager().LoadScene("GameScene1");
-        this->Frames(2);
+        test::OpenGameScene(this->engine());
         hud = &UIManager::Instance()->transform();
         store = StoreSystem::FromUIManager();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/OpenGameScene.h"
 #include "carrying/Player.h"
 #include "carrying/ResourceContainer.h"
 #include "content/Game.h"
@@ -29,11 +30,7 @@ namespace {
 class TutorialSceneTest : public test::EngineTest {
 protected:
     void Open() {
-        Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-        LevelManager::IsLevelPlaying = false;
-        RegisterGame(engine());
-        engine().sceneManager().LoadScene("TutorialScene1");
-        Frames(2);
+        test::OpenGameScene(engine(), "TutorialScene1");
         player = Player::Instance();
         manager = FTUEManager::Instance();
         ASSERT_NE(manager, nullptr);
