@@ -33,17 +33,19 @@ protected:
     static constexpr int kMoneyReward = 300;
 
     StoreScene() {
-        systems = Rect("UISystems", root());
-        systems->gameObject().AddComponent<UIManager>();
         GameObject::Create("StoreColors")->AddComponent<StoreColors>();
         GameObject::Create("RewardManager")->AddComponent<RewardManager>();
     }
 
     // The store of `tabs`, closed; build it again after changing the save to see what a new run sees.
     StoreSystem* Build(const std::vector<TabSpec>& tabs) {
-        if (storeRoot) Destroy(storeRoot);
+        // The UI manager keeps the panels it found, as they die with it in a scene: a new run's store
+        // comes with a new manager.
+        if (systems) Destroy(&systems->gameObject());
         if (previewRoot) Destroy(previewRoot);
         Frames(1);
+        systems = Rect("UISystems", root());
+        systems->gameObject().AddComponent<UIManager>();
         previewRoot = GameObject::Create("ContentRndSystem");
         auto* preview = previewRoot->AddComponent<Content3DRenderSystem>();
         GameObject* stage = GameObject::Create("Stage", &previewRoot->transform());

@@ -29,6 +29,8 @@ public:
     void Show(bool rewarded, EndCallback onEnd);
     // The close button: ends the showing now.
     void Close();
+    // The waiting caller is going away: the showing goes on, but its end tells nobody.
+    void Forget() { onEnd_ = nullptr; }
     bool IsShowing() const { return showing_; }
     float SecondsLeft() const { return secondsLeft_; }
 

@@ -1,6 +1,7 @@
 #include "platform/services/HouseAds.h"
 
 #include "platform/core/Random.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/HouseAdPanel.h"
 
 namespace gy {
@@ -10,6 +11,11 @@ std::optional<HouseAds::Availability> HouseAds::ParseAvailability(std::string_vi
     if (text == "never") return Availability::Never;
     if (text == "random") return Availability::Random;
     return std::nullopt;
+}
+
+HouseAds::~HouseAds() {
+    if (!Engine::HasCurrent()) return;  // the panel went with its engine
+    if (HouseAdPanel* panel = HouseAdPanel::Instance()) panel->Forget();
 }
 
 // The key only names the app to a remote network; the local one has nobody to tell.

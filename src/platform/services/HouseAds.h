@@ -18,6 +18,8 @@ public:
     static std::optional<Availability> ParseAvailability(std::string_view text);
 
     explicit HouseAds(Availability availability) : availability_(availability) {}
+    // A video still on screen must not call back into a service that is gone.
+    ~HouseAds() override;
 
     void Initialize(std::string_view appKey) override;
     void LoadBanner() override;
