@@ -4,13 +4,6 @@
 
 namespace gy {
 
-Vec3 Quat::operator*(Vec3 v) const {
-    // v' = v + 2w(q × v) + 2 q × (q × v)
-    Vec3 q{x, y, z};
-    Vec3 t = Vec3::Cross(q, v) * 2.0f;
-    return v + t * w + Vec3::Cross(q, t);
-}
-
 Quat Quat::normalized() const {
     float m = std::sqrt(Dot(*this, *this));
     if (m < 1e-8f) return identity();

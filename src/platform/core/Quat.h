@@ -20,7 +20,12 @@ struct Quat {
         return {w * q.x + x * q.w + y * q.z - z * q.y, w * q.y + y * q.w + z * q.x - x * q.z,
                 w * q.z + z * q.w + x * q.y - y * q.x, w * q.w - x * q.x - y * q.y - z * q.z};
     }
-    Vec3 operator*(Vec3 v) const;
+    // Inline: it sits under every world pose and direction; v' = v + 2w(q × v) + 2 q × (q × v).
+    constexpr Vec3 operator*(Vec3 v) const {
+        const Vec3 q{x, y, z};
+        const Vec3 t = Vec3::Cross(q, v) * 2.0f;
+        return v + t * w + Vec3::Cross(q, t);
+    }
     constexpr bool operator==(const Quat&) const = default;
 
     Quat normalized() const;

@@ -7,8 +7,6 @@ namespace gy {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy() && awoken_; }
 
 void Component::SetEnabled(bool enabled) {

@@ -29,7 +29,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -72,6 +72,7 @@ private:
     friend class PhaseList;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here so that the most common lookup is one load
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -53,6 +53,7 @@ void Engine::AddSystem(std::size_t slot, std::unique_ptr<EngineSystem> system) {
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [order](const SystemEntry& e) { return e.system->Order() > order; });
     systems_.insert(it, SystemEntry{slot, std::move(system)});
+    systemsChanged_ = true;
 }
 
 bool Engine::IsFindable(const Component& c) {
@@ -71,6 +72,7 @@ GameObject* Engine::NewGameObject(std::string name, Scene* scene) {
     objects_.push_back(std::move(owned));
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = go;
+    transform->transform_ = transform.get();
     transform->awoken_ = true;
     go->transform_ = transform.get();
     go->components_.push_back(std::move(transform));
@@ -173,9 +175,13 @@ void Engine::RunPendingStarts() {
 }
 
 const std::vector<EngineSystem*>& Engine::SnapshotSystems() {
-    // A system made during a phase (first use from a callback) joins from the next phase on.
-    systemSnapshot_.clear();
-    for (const SystemEntry& entry : systems_) systemSnapshot_.push_back(entry.system.get());
+    // A system made during a phase (first use from a callback) joins from the next phase on: the walk in
+    // progress keeps its copy, the next one takes a fresh copy.
+    if (systemsChanged_) {
+        systemSnapshot_.clear();
+        for (const SystemEntry& entry : systems_) systemSnapshot_.push_back(entry.system.get());
+        systemsChanged_ = false;
+    }
     return systemSnapshot_;
 }
 

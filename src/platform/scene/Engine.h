@@ -140,6 +140,7 @@ private:
     std::vector<SystemEntry> systems_;             // in phase order
     std::vector<EngineSystem*> systemsBySlot_;     // by SystemSlot, null where none
     std::vector<EngineSystem*> systemSnapshot_;  // reused so phases allocate nothing
+    bool systemsChanged_ = false;                // since systemSnapshot_ was taken
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every live component in order of attachment, with holes
     std::uint64_t nextSequence_ = 0;

@@ -32,6 +32,7 @@ GameObject* GameObject::Find(std::string_view name) {
 void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = transform_;
     raw->phases_ = phases;
     components_.push_back(std::move(component));
     raw->OnAttached();

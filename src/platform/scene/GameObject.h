@@ -109,6 +109,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     // Swap the plain transform for the derived kind before anything else sees it.
     auto replacement = std::make_unique<TTransform>();
     replacement->gameObject_ = go;
+    replacement->transform_ = replacement.get();
     replacement->awoken_ = true;
     go->transform_ = replacement.get();
     go->components_[0] = std::move(replacement);

@@ -119,20 +119,45 @@ void Transform::SetSiblingIndex(int index) {
     OnPlacementChanged();
 }
 
-Transform::ChangeStamps Transform::changeStamps() const {
-    ChangeStamps newest{movedAt_, rescaledAt_};
-    for (const Transform* t = parent_; t; t = t->parent_) {
-        newest.pose = std::max(newest.pose, t->movedAt_);
-        newest.scale = std::max(newest.scale, t->rescaledAt_);
+void Transform::MarkChainChanged() {
+    chainChanged_ = true;
+    for (Transform* child : children_) {
+        if (!child->chainChanged_) child->MarkChainChanged();
     }
-    return newest;
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::RefreshChainStamps() const {
+    chainStamps_ = {movedAt_, rescaledAt_};
+    if (parent_) {
+        const ChangeStamps above = parent_->changeStamps();
+        chainStamps_.pose = std::max(chainStamps_.pose, above.pose);
+        chainStamps_.scale = std::max(chainStamps_.scale, above.scale);
+    }
+    chainChanged_ = false;
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    const std::uint64_t stamp = poseStamp();
+    if (worldPositionAt_ != stamp) {
+        // Through the parent's TransformPoint rather than its own world pose: the same float steps as always.
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldPositionAt_ = stamp;
+    }
+    return worldPosition_;
+}
 
 void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    const std::uint64_t stamp = poseStamp();
+    if (worldRotationAt_ != stamp) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        worldRotationAt_ = stamp;
+    }
+    return worldRotation_;
+}
 
 void Transform::SetRotation(const Quat& q) {
     SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q);
@@ -144,7 +169,13 @@ void Transform::SetPositionAndRotation(Vec3 p, const Quat& q) {
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    if (!parent_) return localScale_;
+    const std::uint64_t stamp = changeStamps().scale;
+    if (worldScaleAt_ != stamp) {
+        worldScale_ = Vec3::Scale(parent_->lossyScale(), localScale_);
+        worldScaleAt_ = stamp;
+    }
+    return worldScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
@@ -180,8 +211,13 @@ void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    const std::uint64_t stamp = poseStamp();
+    if (worldMatrixAt_ != stamp) {
+        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldMatrixAt_ = stamp;
+    }
+    return worldMatrix_;
 }
 
 }  // namespace gy

@@ -14,7 +14,8 @@ namespace gy {
 
 enum class Space { World, Self };
 
-// Position, rotation and scale in a hierarchy. World values are derived from the parent chain on demand.
+// Position, rotation and scale in a hierarchy. World values are derived from the parent chain on demand and
+// kept until something up the chain changes.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -94,7 +95,10 @@ public:
         std::uint64_t pose = 0;
         std::uint64_t scale = 0;
     };
-    ChangeStamps changeStamps() const;
+    ChangeStamps changeStamps() const {
+        if (chainChanged_) RefreshChainStamps();
+        return chainStamps_;
+    }
     std::uint64_t poseStamp() const { return changeStamps().pose; }
     // An identity a derived kind stamps on itself, so code that needs the kind checks it without RTTI.
     const void* kind() const { return kind_; }
@@ -111,10 +115,22 @@ private:
     // kind whose state depends on those (the UI's layout).
     virtual void OnPlacementChanged() {}
 
-    void Moved() { movedAt_ = ++changeSerial_; }
-    void Rescaled() { movedAt_ = rescaledAt_ = ++changeSerial_; }
+    void Moved() {
+        movedAt_ = ++changeSerial_;
+        if (!chainChanged_) MarkChainChanged();
+    }
+    void Rescaled() {
+        movedAt_ = rescaledAt_ = ++changeSerial_;
+        if (!chainChanged_) MarkChainChanged();
+    }
+    // The newest stamps up the chain are kept and marked stale down the subtree on a change. A stale
+    // transform's descendants are all stale too (a refresh refreshes the parent first), so marking stops
+    // at the first one already marked, and a read between changes costs no walk.
+    void MarkChainChanged();
+    void RefreshChainStamps() const;
 
     static inline std::uint64_t changeSerial_ = 0;
+    static constexpr std::uint64_t kNeverRead = ~std::uint64_t{0};
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -123,6 +139,19 @@ private:
     Vec3 localScale_ = Vec3::one();
     std::uint64_t movedAt_ = 0;
     std::uint64_t rescaledAt_ = 0;
+    mutable ChangeStamps chainStamps_;
+    mutable bool chainChanged_ = true;
+
+    // World values as last derived, each with the stamp it was derived at: while the stamp read now is the
+    // same, nothing up the chain has changed and the value is exactly what the walk would give again.
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_;
+    mutable Mat4 worldMatrix_;
+    mutable std::uint64_t worldPositionAt_ = kNeverRead;
+    mutable std::uint64_t worldRotationAt_ = kNeverRead;
+    mutable std::uint64_t worldScaleAt_ = kNeverRead;
+    mutable std::uint64_t worldMatrixAt_ = kNeverRead;
 };
 
 }  // namespace gy

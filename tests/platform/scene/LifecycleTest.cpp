@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/EngineSystem.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +34,22 @@ public:
 
 private:
     void Note(const char* hook) { journal.push_back(gameObject().name() + "." + hook); }
+};
+
+// Writes its phases as "sys<N>.<phase>"; the first one brings the second into being from its AfterUpdate.
+template <int N>
+class JournalSystem : public EngineSystem {
+public:
+    void Input() override { Note("Input"); }
+    void AfterUpdate() override {
+        Note("AfterUpdate");
+        if constexpr (N == 1) Engine::Current().System<JournalSystem<2>>();
+    }
+    void Render() override { Note("Render"); }
+    void EndOfFrame() override { Note("EndOfFrame"); }
+
+private:
+    static void Note(const char* phase) { journal.push_back("sys" + std::to_string(N) + "." + phase); }
 };
 
 class LifecycleTest : public test::EngineTest {
@@ -243,6 +260,20 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
     EXPECT_TRUE(go);
     Advance(0.1f);
     EXPECT_FALSE(go);
+}
+
+TEST_F(LifecycleTest, SystemMadeDuringAPhaseJoinsFromTheNextPhase) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    r->onUpdate = [] { Engine::Current().System<JournalSystem<1>>(); };
+    Take();
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "a.Update", "sys1.AfterUpdate", "a.LateUpdate",
+                                                "sys1.Render", "sys2.Render", "sys1.EndOfFrame",
+                                                "sys2.EndOfFrame"}));
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sys1.Input", "sys2.Input", "a.Update", "sys1.AfterUpdate",
+                                                "sys2.AfterUpdate", "a.LateUpdate", "sys1.Render",
+                                                "sys2.Render", "sys1.EndOfFrame", "sys2.EndOfFrame"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowGameTime) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
@@ -44,6 +47,99 @@ TEST_F(TransformTest, ReparentingKeepsOrResetsTheWorldPose) {
     item.SetLocalPosition({1, 1, 1});
     item.SetParent(&a, false);
     ExpectNear(item.position(), {6, 1, 1});
+}
+
+// Three levels with a pose at each, and a second root to move things under.
+struct Chain {
+    Transform* top;
+    Transform* middle;
+    Transform* leaf;
+    Transform* other;
+};
+
+Chain MakeChain() {
+    Chain c{};
+    c.top = &GameObject::Create("top")->transform();
+    c.top->SetLocalPosition({3, 1, -2});
+    c.top->SetLocalRotation(Quat::Euler(10, 70, 5));
+    c.top->SetLocalScale({2, 1.5f, 0.5f});
+    c.middle = &GameObject::Create("middle", c.top)->transform();
+    c.middle->SetLocalPosition({0.3f, 4, 1.7f});
+    c.middle->SetLocalRotation(Quat::Euler(33, -20, 80));
+    c.leaf = &GameObject::Create("leaf", c.middle)->transform();
+    c.leaf->SetLocalPosition({1.1f, -0.4f, 2.9f});
+    c.leaf->SetLocalRotation(Quat::Euler(-5, 140, 12));
+    c.leaf->SetLocalScale({0.7f, 0.7f, 1.3f});
+    c.other = &GameObject::Create("other")->transform();
+    c.other->SetLocalPosition({-8, 0, 6});
+    c.other->SetLocalRotation(Quat::Euler(0, -45, 0));
+    return c;
+}
+
+struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    Mat4 matrix;
+    Vec3 forward;
+};
+
+WorldPose Read(const Transform& t) {
+    return {t.position(), t.rotation(), t.lossyScale(), t.localToWorldMatrix(), t.forward()};
+}
+
+void ExpectSameBits(const WorldPose& a, const WorldPose& b) {
+    EXPECT_EQ(a.position, b.position);
+    EXPECT_EQ(a.rotation, b.rotation);
+    EXPECT_EQ(a.scale, b.scale);
+    EXPECT_EQ(0, std::memcmp(a.matrix.m, b.matrix.m, sizeof a.matrix.m));
+    EXPECT_EQ(a.forward, b.forward);
+}
+
+// World values are kept between reads; after any change up the chain they must be exactly what a hierarchy
+// never read before gives, down to the last bit, and the change stamps must have moved.
+TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
+    struct Case {
+        const char* name;
+        std::function<void(const Chain&, int step)> change;
+    };
+    const Case cases[] = {
+        {"top moves", [](const Chain& c, int step) { c.top->SetLocalPosition({1.0f * step, 2, 3}); }},
+        {"middle turns", [](const Chain& c, int step) { c.middle->Rotate({0, 17.0f * step, 3}); }},
+        {"top rescales", [](const Chain& c, int step) { c.top->SetLocalScale({1, 0.5f * step, 3}); }},
+        {"leaf moves in world", [](const Chain& c, int step) { c.leaf->SetPosition({-1, 2.5f * step, 4}); }},
+        {"middle changes parent",
+         [](const Chain& c, int step) { c.middle->SetParent(step == 1 ? c.other : c.top, step == 1); }},
+        {"leaf leaves and comes back",
+         [](const Chain& c, int step) { c.leaf->SetParent(step == 1 ? nullptr : c.other, false); }},
+        {"other moves under top", [](const Chain& c, int step) {
+             if (step == 1) c.middle->SetParent(c.other);
+             c.other->SetLocalRotation(Quat::Euler(5, 20.0f * step, 0));
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Chain read = MakeChain();
+        const Transform::ChangeStamps before = read.leaf->changeStamps();
+        (void)Read(*read.leaf);
+        test.change(read, 1);
+        (void)Read(*read.middle);  // the chain read halfway: the leaf's values are stale, the middle's fresh
+        test.change(read, 2);
+        const Transform::ChangeStamps after = read.leaf->changeStamps();
+        EXPECT_GT(after.pose, before.pose);
+        const WorldPose kept = Read(*read.leaf);
+        EXPECT_EQ(read.leaf->changeStamps().pose, after.pose) << "reading moves no stamp";
+
+        const Chain fresh = MakeChain();
+        test.change(fresh, 1);
+        test.change(fresh, 2);
+        ExpectSameBits(kept, Read(*fresh.leaf));
+        ExpectSameBits(Read(*read.middle), Read(*fresh.middle));
+        for (const Chain* c : {&read, &fresh}) {
+            for (Transform* t : {c->top, c->other}) Destroy(&t->gameObject());
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(TransformTest, SiblingsFindAndDeepSearch) {
