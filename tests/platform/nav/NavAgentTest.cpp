@@ -217,6 +217,29 @@ TEST_F(NavTest, MovingTheTransformByCodeTeleportsTheAgent) {
     EXPECT_LT(GroundDistance(agent->transform().position(), {5, 0, 7}), 0.11f);
 }
 
+// A fresh mesh sends every agent back to join the crowd from rest; a rebuild with nothing changed must not,
+// and one after a wall went must open the way where it stood.
+TEST_F(NavTest, RebuildingAfterAWallGoesOpensTheWayAndWithNothingChangedKeepsTheCrowdMoving) {
+    BoxCollider* wall = Wall({0, 0, 0}, {1, 2, 20});  // splits the floor from edge to edge
+    NavMeshSurface* floor = Floor();
+    NavAgent* agent = Agent("Forklift", {-5, 0, 0});
+    agent->SetDestination({5, 0, 0});
+    Advance(2.0f);
+    EXPECT_LT(agent->velocity().magnitude(), 0.1f) << "no way round the wall yet";
+
+    Destroy(&wall->gameObject());
+    Frames(1);
+    floor->Rebuild();
+    Advance(0.5f);
+    const float cruising = agent->velocity().magnitude();
+    EXPECT_GT(cruising, 1.0f);
+    floor->Rebuild();
+    Frames(1);
+    EXPECT_GT(agent->velocity().magnitude(), cruising * 0.9f);
+    Advance(4.0f);
+    EXPECT_LT(GroundDistance(agent->transform().position(), {5, 0, 0}), 0.11f);
+}
+
 TEST_F(NavTest, WithoutAMeshAgentsWaitAndKeepTheirDestination) {
     NavAgent* agent = Agent("Early", {0, 0, 0});
     agent->SetDestination({4, 0, 0});
