@@ -18,10 +18,11 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavWorld's header spells
 
 namespace {
 constexpr int kSearchNodes = 2048;
-// The crowd sorts agents into cells three times this wide to find neighbours: sized to our agents (about
-// 0.5), so a neighbour query looks at the agents close by, not at the whole floor. Wider agents still
-// work, each just spans more cells.
-constexpr float kMaxAgentRadius = 0.5f;
+// The crowd sorts agents into cells three times this wide to find neighbours, sized to our widest agent
+// (the player's vehicle, 1.0; forklifts are 0.6): a neighbour query then looks at two or three cells a
+// side instead of five, each agent is filed in one to four cells instead of up to nine (the grid holds
+// four entries an agent and drops the rest), and a cell still holds only the few agents close by.
+constexpr float kMaxAgentRadius = 1.0f;
 
 // Velocity sampling for avoidance: 5 directions × 2 rings, refined twice (22 samples an agent a frame,
 // against the crowd's default of 75). Each sample is tested against every neighbour and wall near the
