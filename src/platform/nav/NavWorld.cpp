@@ -21,9 +21,9 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavWorld's header spells
 namespace {
 constexpr int kSearchNodes = 2048;
 // The crowd sorts agents into cells three times this wide to find neighbours, sized to our widest agent
-// (the player's vehicle, 1.0; forklifts are 0.6): a neighbour query then looks at two or three cells a
-// side instead of five, each agent is filed in one to four cells instead of up to nine (the grid holds
-// four entries an agent and drops the rest), and a cell still holds only the few agents close by.
+// (the player's vehicle, 1.0; forklifts are 0.6): a forklift's neighbour query then looks at two or three
+// cells a side instead of four or five, the vehicle is filed in at most four cells instead of nine (the
+// grid has room for four entries an agent), and a cell still holds only the few agents close by.
 constexpr float kMaxAgentRadius = 1.0f;
 
 // Velocity sampling for avoidance: 5 directions × 2 rings, refined twice (22 samples an agent a frame,
