@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/nav/NavAgent.h"
+#include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/BoxCollider.h"
@@ -101,18 +102,22 @@ BENCHMARK(BM_CrowdUpdate)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMicrosecond);
 
+// One build of the floor: the builder itself, since a surface rebuilt with nothing changed keeps its mesh.
+// Floor length in metres: one 40 m area, and the factory's whole floor of five areas and the front yard.
 void BM_BuildNavMesh(benchmark::State& state) {
-    gy::Engine engine;
-    for (int i = 0; i < 50; ++i) {
-        gy::GameObject* machine = gy::GameObject::Create("machine");
-        machine->transform().SetPosition(Floor{}.Spot(0));
-        machine->AddComponent<gy::BoxCollider>()->SetSize({2, 1, 2});
+    const float length = static_cast<float>(state.range(0));
+    gy::NavMeshInput input;
+    input.floorMin = {-kAreaSide * 0.5f, -length * 0.5f};
+    input.floorMax = {kAreaSide * 0.5f, length * 0.5f};
+    const Floor floorPlan;
+    for (int i = 0; i < static_cast<int>(length / kAreaSide * 50.0f); ++i) {
+        gy::Vec3 at = floorPlan.Spot(0);
+        at.z *= length / kAreaSide;
+        input.obstacles.push_back({{at.x - 1, at.z - 1}, {at.x - 1, at.z + 1}, {at.x + 1, at.z + 1}, {at.x + 1, at.z - 1}});
     }
-    gy::NavMeshSurface* floor = gy::GameObject::Create("floor")->AddComponent<gy::NavMeshSurface>();
-    floor->size = {kAreaSide, 0, kAreaSide};
-    for (auto _ : state) floor->Rebuild();
+    for (auto _ : state) benchmark::DoNotOptimize(gy::NavMeshBuilder::Build(input));
 }
-BENCHMARK(BM_BuildNavMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildNavMesh)->Arg(40)->Arg(180)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,6 +20,8 @@ struct NavMeshInput {
     float cellSize = 0.2f;
     // Convex outlines in X, Z.
     std::vector<std::vector<Vec2>> obstacles;
+
+    bool operator==(const NavMeshInput&) const = default;
 };
 
 struct NavMeshDeleter {

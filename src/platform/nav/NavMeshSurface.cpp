@@ -13,6 +13,16 @@ namespace gy {
 void NavMeshSurface::Start() { Rebuild(); }
 
 void NavMeshSurface::Rebuild() {
+    NavWorld& world = Engine::Current().System<NavWorld>();
+    NavMeshInput input = InputNow();
+    // A build of the whole floor takes a good part of a frame budget, and a new mesh sends every agent
+    // back to join the crowd afresh: neither is worth it for the same mesh.
+    if (world.HoldsMeshOf(this) && input == built_) return;
+    world.Use(NavMeshBuilder::Build(input), this);
+    built_ = std::move(input);
+}
+
+NavMeshInput NavMeshSurface::InputNow() const {
     const Vec3 centre = transform().position();
     NavMeshInput input;
     input.floorMin = {centre.x - size.x * 0.5f, centre.z - size.z * 0.5f};
@@ -28,7 +38,7 @@ void NavMeshSurface::Rebuild() {
             input.obstacles.emplace_back(outline.begin(), outline.begin() + count);
         }
     }
-    Engine::Current().System<NavWorld>().Use(NavMeshBuilder::Build(input), this);
+    return input;
 }
 
 void NavMeshSurface::OnDestroy() {

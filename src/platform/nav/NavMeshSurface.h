@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Vec3.h"
+#include "platform/nav/NavMeshBuilder.h"
 #include "platform/scene/Component.h"
 
 namespace gy {
@@ -14,11 +15,17 @@ public:
     // Voxel size of the build: smaller follows obstacles more closely and builds more slowly.
     float cellSize = 0.2f;
 
-    // Builds again, e.g. after obstacles moved; agents keep their destinations.
+    // Builds again, e.g. after obstacles moved; agents keep their destinations. When nothing it is built
+    // from has changed since the mesh in use was built, that mesh stays and the crowd walks on undisturbed.
     void Rebuild();
 
     void Start() override;
     void OnDestroy() override;
+
+private:
+    NavMeshInput InputNow() const;
+
+    NavMeshInput built_;  // what the mesh in use was built from
 };
 
 }  // namespace gy

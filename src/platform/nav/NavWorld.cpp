@@ -6,7 +6,9 @@
 #include <DetourObstacleAvoidance.h>
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -18,10 +20,11 @@ static_assert(std::is_same_v<dtPolyRef, unsigned int>, "NavWorld's header spells
 
 namespace {
 constexpr int kSearchNodes = 2048;
-// The crowd sorts agents into cells three times this wide to find neighbours: sized to our agents (about
-// 0.5), so a neighbour query looks at the agents close by, not at the whole floor. Wider agents still
-// work, each just spans more cells.
-constexpr float kMaxAgentRadius = 0.5f;
+// The crowd sorts agents into cells three times this wide to find neighbours, sized to our widest agent
+// (the player's vehicle, 1.0; forklifts are 0.6): a forklift's neighbour query then looks at two or three
+// cells a side instead of four or five, the vehicle is filed in at most four cells instead of nine (the
+// grid has room for four entries an agent), and a cell still holds only the few agents close by.
+constexpr float kMaxAgentRadius = 1.0f;
 
 // Velocity sampling for avoidance: 5 directions × 2 rings, refined twice (22 samples an agent a frame,
 // against the crowd's default of 75). Each sample is tested against every neighbour and wall near the
@@ -106,9 +109,22 @@ void NavWorld::Forget(const NavMeshSurface* surface) {
 bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) const {
     if (!query_) return false;
     const float centre[3] = {position.x, position.y, position.z};
-    const float extents[3] = {reach, reach + 2.0f, reach};
+    const float height = reach + 2.0f;
     float found[3];
-    if (dtStatusFailed(query_->findNearestPoly(centre, extents, crowd_->getFilter(0), &polygon, found)) || !polygon) {
+    bool over = false;
+    // Most points asked about lie on the mesh: an agent where it stands, a spot on the floor. Detour takes
+    // the first polygon, in its own order, right under the point within climbing height as the nearest,
+    // and every such polygon lies under the point itself, so a search of the point alone gives the same
+    // answer as the wide one for a fraction of the cost (the player's vehicle is placed so every frame).
+    const float point[3] = {0.01f, height, 0.01f};
+    const float climb = std::as_const(*mesh_).getTile(0)->header->walkableClimb;
+    if (dtStatusSucceed(query_->findNearestPoly(centre, point, crowd_->getFilter(0), &polygon, found, &over)) &&
+        polygon && over && std::fabs(centre[1] - found[1]) - climb <= 0.0f) {
+        nearest = {found[0], found[1], found[2]};
+        return true;
+    }
+    const float wide[3] = {reach, height, reach};
+    if (dtStatusFailed(query_->findNearestPoly(centre, wide, crowd_->getFilter(0), &polygon, found)) || !polygon) {
         return false;
     }
     nearest = {found[0], found[1], found[2]};

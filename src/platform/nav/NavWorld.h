@@ -36,6 +36,7 @@ public:
     // Drops the mesh if it was built for this surface.
     void Forget(const NavMeshSurface* surface);
     bool hasMesh() const { return mesh_ != nullptr; }
+    bool HoldsMeshOf(const NavMeshSurface* surface) const { return mesh_ && surface_ == surface; }
 
     // The mesh point nearest to `position`, searching at least `reach` around it; false without a mesh or
     // when nothing lies that near.

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+
 #include "platform/core/Log.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/NavWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -215,6 +220,62 @@ TEST_F(NavTest, MovingTheTransformByCodeTeleportsTheAgent) {
     EXPECT_NEAR(agent->transform().rotation().eulerAngles().y, 90.0f, 5.0f);  // turned to face east, where it goes
     Advance(2.0f);
     EXPECT_LT(GroundDistance(agent->transform().position(), {5, 0, 7}), 0.11f);
+}
+
+// Points on the mesh are answered by a search of the point alone; that answer must be the one the wide
+// search gives, polygon and point, on polygons' shared edges, beside obstacles and off the floor alike.
+TEST_F(NavTest, TheNearestMeshPointIsTheOneTheWideSearchFinds) {
+    Wall({2, 0, 1}, {3, 2, 1});
+    Wall({-4, 0, -3}, {1, 2, 5});
+    Floor();
+    Frames(1);
+    NavWorld& nav = Engine::Current().System<NavWorld>();
+    const dtNavMeshQuery& query = *nav.crowd().getNavMeshQuery();
+    constexpr float kReach = 2.0f;
+    int onMesh = 0;
+    for (float x = -11.0f; x <= 11.0f; x += 0.25f) {
+        for (float z = -11.0f; z <= 11.0f; z += 0.25f) {
+            for (float y : {0.0f, 0.35f, 1.0f}) {
+                SCOPED_TRACE(testing::Message() << "at (" << x << ", " << y << ", " << z << ")");
+                const float centre[3] = {x, y, z}, wide[3] = {kReach, kReach + 2.0f, kReach};
+                float expected[3];
+                dtPolyRef expectedPolygon = 0;
+                query.findNearestPoly(centre, wide, nav.crowd().getFilter(0), &expectedPolygon, expected);
+                Vec3 found;
+                unsigned int polygon = 0;
+                const bool near = nav.NearestPoint({x, y, z}, kReach, found, polygon);
+                ASSERT_EQ(near, expectedPolygon != 0);
+                if (!near) continue;
+                ASSERT_EQ(polygon, expectedPolygon);
+                ASSERT_EQ(found, (Vec3{expected[0], expected[1], expected[2]}));
+                onMesh += found.x == x && found.z == z;
+            }
+        }
+    }
+    EXPECT_GT(onMesh, 1000);  // most points were answered by the point alone
+}
+
+// A fresh mesh sends every agent back to join the crowd from rest; a rebuild with nothing changed must not,
+// and one after a wall went must open the way where it stood.
+TEST_F(NavTest, RebuildingAfterAWallGoesOpensTheWayAndWithNothingChangedKeepsTheCrowdMoving) {
+    BoxCollider* wall = Wall({0, 0, 0}, {1, 2, 20});  // splits the floor from edge to edge
+    NavMeshSurface* floor = Floor();
+    NavAgent* agent = Agent("Forklift", {-5, 0, 0});
+    agent->SetDestination({5, 0, 0});
+    Advance(2.0f);
+    EXPECT_LT(agent->velocity().magnitude(), 0.1f) << "no way round the wall yet";
+
+    Destroy(&wall->gameObject());
+    Frames(1);
+    floor->Rebuild();
+    Advance(0.5f);
+    const float cruising = agent->velocity().magnitude();
+    EXPECT_GT(cruising, 1.0f);
+    floor->Rebuild();
+    Frames(1);
+    EXPECT_GT(agent->velocity().magnitude(), cruising * 0.9f);
+    Advance(4.0f);
+    EXPECT_LT(GroundDistance(agent->transform().position(), {5, 0, 0}), 0.11f);
 }
 
 TEST_F(NavTest, WithoutAMeshAgentsWaitAndKeepTheirDestination) {
