@@ -250,9 +250,9 @@ std::vector<std::string> Answers(SettingsStore& store) {
     std::vector<std::string> answers;
     for (const char* key : {"money", "progress", "name", "new"}) {
         for (PrefKind kind : kKinds) {
-            const PrefEntry read = Read(store, key, kind);
-            std::visit([&](const auto& value) { answers.push_back(fmt::format("{} as {}: {}", key, KindName(kind), value)); },
-                       read.value);
+            std::visit([&](const auto& value) {
+                answers.push_back(fmt::format("{} as {}: {}", key, KindName(kind), value));
+            }, Read(store, key, kind).value);
         }
         answers.push_back(fmt::format("{} exists: {}", key, store.HasKey(key)));
     }
