@@ -89,8 +89,7 @@ private:
     Vec2 containerHi_;
     std::vector<FactoryArea*> areas_;  // in level order
     std::vector<WorldMoney*> piles_;
-    // The purse as the money counter last wrote it: the bot looks at it every frame, and a read of the save
-    // each time would cost more than the rest of its thinking.
+    // The purse as the money counter last announced it; the bot looks at it every frame.
     int money_ = 0;
     ScopedConnection<int, bool> moneyConnection_;
     const UnlockableTrigger* payingInto_ = nullptr;

@@ -280,6 +280,16 @@ std::string_view KindName(PrefKind kind) {
     return "string";
 }
 
+namespace {
+// The schema check admits the three kinds' names only.
+PrefKind KindNamed(std::string_view name) {
+    for (PrefKind kind : {PrefKind::Float, PrefKind::String}) {
+        if (name == KindName(kind)) return kind;
+    }
+    return PrefKind::Int;
+}
+}  // namespace
+
 Signal<const SettingsStore&>& SettingsStore::SavingFailed() {
     static Signal<const SettingsStore&> signal;
     return signal;
@@ -319,10 +329,9 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenInMemory() {
 SettingsStore::SettingsStore(sqlite3* db, std::string location)
     : db_(db),
       location_(std::move(location)),
-      select_(Prepare("SELECT value FROM prefs WHERE key = ?1 AND kind = ?2")),
+      select_(Prepare("SELECT kind, value FROM prefs WHERE key = ?1")),
       upsert_(Prepare("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
                       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
-      has_(Prepare("SELECT 1 FROM prefs WHERE key = ?1")),
       delete_(Prepare("DELETE FROM prefs WHERE key = ?1")),
       deleteAll_(Prepare("DELETE FROM prefs")),
       all_(Prepare("SELECT key, kind, value FROM prefs ORDER BY key")) {}
@@ -375,32 +384,41 @@ std::optional<PrefValue> SettingsStore::Decode(sqlite3_stmt* statement, int colu
     return std::nullopt;
 }
 
-bool SettingsStore::FindValue(std::string_view key, PrefKind kind) {
+const SettingsStore::Row* SettingsStore::FindRow(std::string_view key, std::string_view action) {
+    if (auto known = rows_.find(key); known != rows_.end()) return &known->second;
+    StatementUse use(select_.get());
     BindText(select_.get(), 1, key);
-    BindText(select_.get(), 2, KindName(kind));
-    int rc = sqlite3_step(select_.get());
-    if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) LogFailure("read", key);
-    return false;
+    Row row;
+    const int rc = sqlite3_step(select_.get());
+    if (rc == SQLITE_ROW) {
+        row.exists = true;
+        row.value = Decode(select_.get(), 1, key, KindNamed(ColumnText(select_.get(), 0)));
+    } else if (rc != SQLITE_DONE) {
+        LogFailure(action, key);
+        return nullptr;
+    }
+    return &rows_.emplace(std::string(key), std::move(row)).first->second;
+}
+
+const PrefValue* SettingsStore::FindValue(std::string_view key, PrefKind kind) {
+    const Row* row = FindRow(key, "read");
+    if (!row || !row->value || row->value->index() != static_cast<size_t>(kind)) return nullptr;
+    return &*row->value;
 }
 
 int SettingsStore::GetInt(std::string_view key, int def) {
-    StatementUse use(select_.get());
-    if (!FindValue(key, PrefKind::Int)) return def;
-    std::optional<PrefValue> value = Decode(select_.get(), 0, key, PrefKind::Int);
+    const PrefValue* value = FindValue(key, PrefKind::Int);
     return value ? std::get<int>(*value) : def;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float def) {
-    StatementUse use(select_.get());
-    if (!FindValue(key, PrefKind::Float)) return def;
-    std::optional<PrefValue> value = Decode(select_.get(), 0, key, PrefKind::Float);
+    const PrefValue* value = FindValue(key, PrefKind::Float);
     return value ? std::get<float>(*value) : def;
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view def) {
-    StatementUse use(select_.get());
-    return FindValue(key, PrefKind::String) ? ColumnText(select_.get(), 0) : std::string(def);
+    const PrefValue* value = FindValue(key, PrefKind::String);
+    return value ? std::get<std::string>(*value) : std::string(def);
 }
 
 sqlite3_stmt* SettingsStore::BeginUpsert(std::string_view key, PrefKind kind) {
@@ -409,7 +427,11 @@ sqlite3_stmt* SettingsStore::BeginUpsert(std::string_view key, PrefKind kind) {
     return upsert_.get();
 }
 
-void SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
+void SettingsStore::Save(sqlite3_stmt* statement, std::string_view key, PrefValue value) {
+    if (Write(statement, "save", key)) Remember(key, Row{true, std::move(value)});
+}
+
+bool SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
     bool failed;
     {
         StatementUse use(statement);
@@ -420,16 +442,26 @@ void SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std:
     if (!failed) {
         if (!failingKeys_.empty()) failingKeys_.erase(std::string(key));
         lastWriteFailed_ = false;
-        return;
+        return true;
     }
+    if (auto known = rows_.find(key); known != rows_.end()) rows_.erase(known);
     // Raised with the statement reset, so a subscriber may use the store.
     if (!std::exchange(lastWriteFailed_, true)) SavingFailed().Raise(*this);
+    return false;
+}
+
+void SettingsStore::Remember(std::string_view key, Row row) {
+    if (auto known = rows_.find(key); known != rows_.end()) {
+        known->second = std::move(row);
+    } else {
+        rows_.emplace(std::string(key), std::move(row));
+    }
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
     sqlite3_stmt* statement = BeginUpsert(key, PrefKind::Int);
     sqlite3_bind_int(statement, 3, value);
-    Write(statement, "save", key);
+    Save(statement, key, value);
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
@@ -438,27 +470,25 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
         return;
     }
     sqlite3_stmt* statement = BeginUpsert(key, PrefKind::Float);
+    // The file keeps a double and reads back as this very float.
     sqlite3_bind_double(statement, 3, value);
-    Write(statement, "save", key);
+    Save(statement, key, value);
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
     sqlite3_stmt* statement = BeginUpsert(key, PrefKind::String);
     BindText(statement, 3, value);
-    Write(statement, "save", key);
+    Save(statement, key, std::string(value));
 }
 
 bool SettingsStore::HasKey(std::string_view key) {
-    StatementUse use(has_.get());
-    BindText(has_.get(), 1, key);
-    int rc = sqlite3_step(has_.get());
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) LogFailure("look up", key);
-    return rc == SQLITE_ROW;
+    const Row* row = FindRow(key, "look up");
+    return row && row->exists;
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
     BindText(delete_.get(), 1, key);
-    Write(delete_.get(), "delete", key);
+    if (Write(delete_.get(), "delete", key)) Remember(key, Row{});
 }
 
 void SettingsStore::DeleteAll() {
@@ -466,6 +496,8 @@ void SettingsStore::DeleteAll() {
     if (sqlite3_step(deleteAll_.get()) != SQLITE_DONE) {
         Log::Error("could not delete the keys in save file {}: {}", location_, SqliteReason(db_.get()));
     }
+    // Whether all went or none, the file says which.
+    rows_.clear();
 }
 
 std::vector<PrefEntry> SettingsStore::AllEntries() {
@@ -475,12 +507,7 @@ std::vector<PrefEntry> SettingsStore::AllEntries() {
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::string key = ColumnText(statement, 0);
-        const std::string kindName = ColumnText(statement, 1);
-        // The schema check admits these three kinds only.
-        PrefKind kind = PrefKind::Int;
-        for (PrefKind candidate : {PrefKind::Float, PrefKind::String}) {
-            if (kindName == KindName(candidate)) kind = candidate;
-        }
+        const PrefKind kind = KindNamed(ColumnText(statement, 1));
         if (std::optional<PrefValue> value = Decode(statement, 2, key, kind)) {
             entries.push_back({std::move(key), std::move(*value)});
         }

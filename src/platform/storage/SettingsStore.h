@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -44,12 +46,16 @@ struct PrefEntry {
 //
 // Every Set is its own autocommit transaction in WAL mode with synchronous=NORMAL: once Set returns, the
 // value survives the process being killed (a power cut may lose the last few writes, never the file).
-// Reads go to the database every time; nothing is cached. A key holds one kind of value at a time, and
-// reading it as another kind yields the default. Reads never write the default back.
+// The game reads some keys every frame, so each key is read from the file once and then answered from
+// memory, which this store's own writes keep up to date; what another connection writes to a key this
+// store has already read goes unseen until the store is opened again. A write that fails leaves its key
+// to be read from the file again, so memory never claims what the file does not hold. A key holds one
+// kind of value at a time, and reading it as another kind yields the default. Reads never write the
+// default back.
 // Failed reads and writes are logged as errors and otherwise behave like a missing key / a lost write;
 // they never throw. While a key's writes keep failing (a full disk) only its first failure is logged.
 // The file is outside input: a value of another shape than its kind (a text in an int row, an integer
-// beyond 32 bits) is refused or clamped with a log line. Main thread only.
+// beyond 32 bits) is refused or clamped with a log line, once, when its key is first read. Main thread only.
 class SettingsStore {
 public:
     // Opens the store at `path`, creating the file and any missing folders (mode 0700) on the way.
@@ -104,15 +110,31 @@ private:
         void operator()(sqlite3* db) const;
     };
 
+    // What the file holds under a key, as this store last read or wrote it.
+    struct Row {
+        bool exists = false;
+        std::optional<PrefValue> value;  // empty for a row that holds no value of its kind
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
     Statement Prepare(const char* sql);
-    // Steps the select for `key` stored as `kind`; true when such a row exists (its value is column 0).
-    // The caller resets the select once it has read the value.
-    bool FindValue(std::string_view key, PrefKind kind);
-    // The upsert with key and kind bound; the caller binds the value (3) and calls Write.
+    // The row under `key`, read from the file on the first call; null when that read fails (a failure,
+    // logged as "could not <action> key ...", is not remembered: the next call asks the file again).
+    const Row* FindRow(std::string_view key, std::string_view action);
+    // The value under `key` when it is of `kind`.
+    const PrefValue* FindValue(std::string_view key, PrefKind kind);
+    // The upsert with key and kind bound; the caller binds the value (3) and calls Save.
     sqlite3_stmt* BeginUpsert(std::string_view key, PrefKind kind);
+    // Steps a bound upsert and remembers `value` under `key` when it succeeds.
+    void Save(sqlite3_stmt* statement, std::string_view key, PrefValue value);
     // Steps a bound write once and resets it; a failure is logged as "could not <action> key ...", once
-    // per key until a write of that key succeeds again.
-    void Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    // per key until a write of that key succeeds again. A failed write forgets what memory held for the
+    // key, so the next read asks the file what it kept.
+    bool Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
+    void Remember(std::string_view key, Row row);
     void LogFailure(std::string_view action, std::string_view key);
     // Column `column` as `kind` promises it; a value of another shape is logged and gives nothing.
     std::optional<PrefValue> Decode(sqlite3_stmt* statement, int column, std::string_view key, PrefKind kind);
@@ -121,13 +143,13 @@ private:
     std::string location_;
     Statement select_;
     Statement upsert_;
-    Statement has_;
     Statement delete_;
     Statement deleteAll_;
     Statement all_;
     // Keys whose last write failed; their further failures go unlogged.
     std::unordered_set<std::string> failingKeys_;
     bool lastWriteFailed_ = false;
+    std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows_;
 };
 
 }  // namespace gy

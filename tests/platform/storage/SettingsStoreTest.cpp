@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 
@@ -243,6 +244,79 @@ TEST_F(SettingsStoreTest, WhileWritesFailEachKeyIsLoggedOnceAndTheFirstFailureIs
     EXPECT_EQ(capture.Count("could not save key 'PlayerMoney'"), 2) << "a new spell is told again";
     EXPECT_EQ(announced, 2);
 }
+
+// What a store answers for a few keys, read as every kind, and whether it has them.
+std::vector<std::string> Answers(SettingsStore& store) {
+    std::vector<std::string> answers;
+    for (const char* key : {"money", "progress", "name", "new"}) {
+        for (PrefKind kind : kKinds) {
+            std::visit([&](const auto& value) {
+                answers.push_back(fmt::format("{} as {}: {}", key, KindName(kind), value));
+            }, Read(store, key, kind).value);
+        }
+        answers.push_back(fmt::format("{} exists: {}", key, store.HasKey(key)));
+    }
+    return answers;
+}
+
+struct WriteCase {
+    const char* name;
+    std::function<void(SettingsStore&)> write;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingsStoreWrites : public ::testing::TestWithParam<WriteCase> {
+protected:
+    test::TempDir dir;
+    std::filesystem::path path = dir / "save.db";
+    std::unique_ptr<SettingsStore> store = SettingsStore::Open(path);
+
+    // Every key read once beforehand, so the store has an answer of its own for each.
+    void SetUp() override {
+        store->SetInt("money", 10);
+        store->SetFloat("progress", 0.5f);
+        store->SetString("name", "yard");
+        Answers(*store);
+    }
+    // What a connection that never saw the writes reads from the file.
+    std::vector<std::string> FileAnswers() { return Answers(*SettingsStore::Open(path)); }
+};
+
+TEST_P(SettingsStoreWrites, ReadsAnswerWhatTheFileHolds) {
+    const std::vector<std::string> before = Answers(*store);
+
+    GetParam().write(*store);
+
+    EXPECT_NE(Answers(*store), before) << "the write changed nothing";
+    EXPECT_EQ(Answers(*store), FileAnswers());
+}
+
+TEST_P(SettingsStoreWrites, AFailedWriteLeavesReadsAnsweringWhatTheFileKept) {
+    const std::vector<std::string> before = Answers(*store);
+    LogCapture capture;
+    {
+        test::FileWritesFail full;
+        GetParam().write(*store);
+        EXPECT_EQ(Answers(*store), before) << "read while writes fail";
+    }
+    EXPECT_TRUE(capture.Contains("could not")) << "the write did not fail";
+    EXPECT_EQ(Answers(*store), before);
+    EXPECT_EQ(FileAnswers(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Write, SettingsStoreWrites,
+    ::testing::Values(WriteCase{"SetInt", [](SettingsStore& s) { s.SetInt("money", 11); }},
+                      WriteCase{"SetIntOfANewKey", [](SettingsStore& s) { s.SetInt("new", 1); }},
+                      WriteCase{"SetFloat", [](SettingsStore& s) { s.SetFloat("progress", 0.75f); }},
+                      WriteCase{"SetString", [](SettingsStore& s) { s.SetString("name", "works"); }},
+                      WriteCase{"SetAnotherKind", [](SettingsStore& s) { s.SetString("money", "ten"); }},
+                      WriteCase{"DeleteKey", [](SettingsStore& s) { s.DeleteKey("progress"); }},
+                      WriteCase{"DeleteAll", [](SettingsStore& s) { s.DeleteAll(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsStoreInMemory, WorksAndIsPrivateToEachStore) {
     auto first = SettingsStore::OpenInMemory();
