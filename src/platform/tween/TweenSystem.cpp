@@ -38,7 +38,7 @@ Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     record.driver = std::move(driver);
     record.duration = std::max(0.0f, duration);
     Tween handle(index, generation);
-    active_.push_back({handle, &record});
+    active_.push_back({handle, &record, false});
     return handle;
 }
 
@@ -74,7 +74,7 @@ void TweenSystem::AfterUpdate() {
     for (std::size_t i = 0; i < count; ++i) {
         const ActiveTween entry = active_[i];
         TweenRecord* record = entry.record;
-        if (!entry.IsLive() || record->parent != TweenRecord::kNoParent || !record->playing || record->complete) continue;
+        if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
         const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
         Seek(*record, record->elapsed + delta, SeekMode::Play);
     }
@@ -188,6 +188,9 @@ void TweenSystem::Kill(TweenRecord& record) {
 void TweenSystem::Adopt(Tween sequence, Tween child) {
     TweenRecord* record = Find(child);
     if (!record) return;
+    // Tweens are placed in a sequence as they are made, so their entry is found from the back at once.
+    auto entry = std::find_if(active_.rbegin(), active_.rend(), [child](const ActiveTween& t) { return t.handle == child; });
+    if (entry != active_.rend()) entry->nested = true;
     record->parent = sequence.index();
     record->playing = true;
     record->elapsed = 0.0f;

@@ -51,7 +51,7 @@ public:
         const std::size_t count = active_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const ActiveTween entry = active_[i];
-            if (entry.IsLive() && entry.record->parent == TweenRecord::kNoParent && match(*entry.record)) {
+            if (!entry.nested && entry.IsLive() && match(*entry.record)) {
                 action(entry.handle, *entry.record);
             }
         }
@@ -61,9 +61,11 @@ public:
 
 private:
     // The record is kept beside its handle so the frame loop reaches it without a lookup; records never move.
+    // Tweens in a sequence are marked here too, so the frame loop passes them without touching their records.
     struct ActiveTween {
         Tween handle;
         TweenRecord* record;
+        bool nested = false;
         bool IsLive() const {
             return record->generation == handle.generation() && record->state == TweenRecord::State::Live;
         }
