@@ -8,28 +8,22 @@
 namespace gy {
 
 AnimationClip AnimationClip::Bob(float height, float length) {
-    return {length, true, Position, [height](const LocalPose& rest, float t) {
-                LocalPose pose = rest;
-                pose.position.y += height * 0.5f * (1.0f - std::cos(t * 2.0f * Mathf::PI));
-                return pose;
-            }};
+    AnimationClip clip(length, true, Position, Shape::Bob);
+    clip.amount_ = height;
+    return clip;
 }
 
 AnimationClip AnimationClip::Squash(float amount, float length) {
-    return {length, true, Scale, [amount](const LocalPose& rest, float t) {
-                LocalPose pose = rest;
-                const float s = amount * std::sin(t * Mathf::PI);
-                pose.scale = Vec3::Scale(rest.scale, {1.0f + s, 1.0f - s, 1.0f + s});
-                return pose;
-            }};
+    AnimationClip clip(length, true, Scale, Shape::Squash);
+    clip.amount_ = amount;
+    return clip;
 }
 
 AnimationClip AnimationClip::Spin(float degrees, Vec3 axis, float length) {
-    return {length, true, Rotation, [degrees, axis](const LocalPose& rest, float t) {
-                LocalPose pose = rest;
-                pose.rotation = rest.rotation * Quat::AngleAxis(degrees * t, axis);
-                return pose;
-            }};
+    AnimationClip clip(length, true, Rotation, Shape::Spin);
+    clip.amount_ = degrees;
+    clip.axis_ = axis;
+    return clip;
 }
 
 AnimationClip AnimationClip::Keyed(std::vector<PoseKey> keys, float length, bool loop) {
@@ -40,18 +34,35 @@ AnimationClip AnimationClip::Keyed(std::vector<PoseKey> keys, float length, bool
         if (k.eulerAngles != Vec3::zero()) channels |= Rotation;
         if (k.scale != Vec3::one()) channels |= Scale;
     }
-    return {length, loop, channels, [keys = std::move(keys)](const LocalPose& rest, float t) {
-                if (keys.empty()) return rest;
-                auto next = std::find_if(keys.begin(), keys.end(), [t](const PoseKey& k) { return k.time > t; });
-                const PoseKey& b = next == keys.end() ? keys.back() : *next;
-                const PoseKey& a = next == keys.begin() ? keys.front() : *(next - 1);
-                const float f = b.time > a.time ? Mathf::Clamp01((t - a.time) / (b.time - a.time)) : 0.0f;
-                LocalPose pose;
-                pose.position = rest.position + Vec3::LerpUnclamped(a.position, b.position, f);
-                pose.rotation = rest.rotation * Quat::Euler(Vec3::LerpUnclamped(a.eulerAngles, b.eulerAngles, f));
-                pose.scale = Vec3::Scale(rest.scale, Vec3::LerpUnclamped(a.scale, b.scale, f));
-                return pose;
-            }};
+    AnimationClip clip(length, loop, channels, Shape::Keyed);
+    clip.keys_ = std::move(keys);
+    return clip;
+}
+
+LocalPose AnimationClip::Evaluate(const LocalPose& rest, float t) const {
+    LocalPose pose = rest;
+    switch (shape_) {
+        case Shape::None: break;
+        case Shape::Bob: pose.position.y += amount_ * 0.5f * (1.0f - std::cos(t * 2.0f * Mathf::PI)); break;
+        case Shape::Squash: {
+            const float s = amount_ * std::sin(t * Mathf::PI);
+            pose.scale = Vec3::Scale(rest.scale, {1.0f + s, 1.0f - s, 1.0f + s});
+            break;
+        }
+        case Shape::Spin: pose.rotation = rest.rotation * Quat::AngleAxis(amount_ * t, axis_); break;
+        case Shape::Keyed: {
+            if (keys_.empty()) break;
+            auto next = std::find_if(keys_.begin(), keys_.end(), [t](const PoseKey& k) { return k.time > t; });
+            const PoseKey& b = next == keys_.end() ? keys_.back() : *next;
+            const PoseKey& a = next == keys_.begin() ? keys_.front() : *(next - 1);
+            const float f = b.time > a.time ? Mathf::Clamp01((t - a.time) / (b.time - a.time)) : 0.0f;
+            pose.position = rest.position + Vec3::LerpUnclamped(a.position, b.position, f);
+            pose.rotation = rest.rotation * Quat::Euler(Vec3::LerpUnclamped(a.eulerAngles, b.eulerAngles, f));
+            pose.scale = Vec3::Scale(rest.scale, Vec3::LerpUnclamped(a.scale, b.scale, f));
+            break;
+        }
+    }
+    return pose;
 }
 
 }  // namespace gy

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/core/Quat.h"
@@ -26,13 +24,15 @@ struct PoseKey {
 
 // A procedural animation: a function of normalised time that moves a local pose away from its rest pose.
 // Only the channels a clip names are written back, so a spinning wheel can still be steered or moved by tweens.
+// Clips are plain data sampled by their shape, so an animator playing one calls nothing indirect per frame.
 struct AnimationClip {
     enum Channel : unsigned { Position = 1, Rotation = 2, Scale = 4 };
+
+    AnimationClip() = default;
 
     float length = 1.0f;  // seconds for normalised time 0 → 1
     bool loop = true;
     unsigned channels = 0;
-    std::function<LocalPose(const LocalPose& rest, float normalizedTime)> evaluate;
 
     // Up and down by `height` along local Y, once per cycle.
     static AnimationClip Bob(float height, float length);
@@ -42,6 +42,20 @@ struct AnimationClip {
     static AnimationClip Spin(float degrees, Vec3 axis, float length);
     // Linear between keys sorted by time; the channels are those any key changes.
     static AnimationClip Keyed(std::vector<PoseKey> keys, float length, bool loop);
+
+    // False for the empty clip, which leaves the transform alone.
+    bool Animates() const { return shape_ != Shape::None && channels != 0; }
+    LocalPose Evaluate(const LocalPose& rest, float normalizedTime) const;
+
+private:
+    enum class Shape : unsigned char { None, Bob, Squash, Spin, Keyed };
+    AnimationClip(float clipLength, bool loops, unsigned clipChannels, Shape shape)
+        : length(clipLength), loop(loops), channels(clipChannels), shape_(shape) {}
+
+    Shape shape_ = Shape::None;
+    float amount_ = 0.0f;  // the bob's height, the squash's amount, the spin's degrees
+    Vec3 axis_;            // the spin's axis
+    std::vector<PoseKey> keys_;
 };
 
 }  // namespace gy

@@ -126,14 +126,14 @@ void Animator::Update() {
 
 void Animator::Apply() {
     const AnimationClip& clip = states_[Index(current_)].clip;
-    if (!clip.evaluate || clip.channels == 0) return;
+    if (!clip.Animates()) return;
     Transform& t = transform();
     if (!restCaptured_) {
         rest_ = {t.localPosition(), t.localRotation(), t.localScale()};
         restCaptured_ = true;
     }
     const float phase = clip.loop ? normalizedTime_ - std::floor(normalizedTime_) : std::fmin(normalizedTime_, 1.0f);
-    const LocalPose pose = clip.evaluate(rest_, phase);
+    const LocalPose pose = clip.Evaluate(rest_, phase);
     if (clip.channels & AnimationClip::Position) t.SetLocalPosition(pose.position);
     if (clip.channels & AnimationClip::Rotation) t.SetLocalRotation(pose.rotation);
     if (clip.channels & AnimationClip::Scale) t.SetLocalScale(pose.scale);

@@ -45,7 +45,7 @@ public:
     struct State {
         std::string name;
         int hash = 0;
-        AnimationClip clip;  // a clip without `evaluate` leaves the transform alone
+        AnimationClip clip;  // the empty clip leaves the transform alone
         float speed = 1.0f;
     };
 

@@ -64,7 +64,7 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop(bool clear) {
     playing_ = false;
     emitting_ = false;
-    if (clear) particles_.clear();
+    if (clear) Clear();
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
@@ -74,9 +74,10 @@ void ParticleSystem::Emit(int count) {
     const Vec3 origin = t.position();
     const Quat rotation = t.rotation();
     const float maxCone = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
+    const float capHeight = 1.0f - std::cos(maxCone);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         // Uniform over the spherical cap around local up.
-        const float cosTheta = 1.0f - NextRandom() * (1.0f - std::cos(maxCone));
+        const float cosTheta = 1.0f - NextRandom() * capHeight;
         const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
         const float phi = NextRandom() * 2.0f * Mathf::PI;
         const Vec3 local(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
@@ -84,15 +85,33 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+const std::vector<Particle>& ParticleSystem::particles() const {
+    if (unmovedTime_ > 0.0f) {
+        for (Particle& p : particles_) {
+            // Those born since the last move have been flying only their own age.
+            const float flown = std::min(unmovedTime_, p.age);
+            p.position += p.velocity * flown + Vec3(0.0f, -0.5f * gravity * flown * flown, 0.0f);
+            p.velocity.y -= gravity * flown;
+            if (fadeOut) p.color.a = startColor.a * (1.0f - Mathf::Clamp01(p.age / p.lifetime));
+        }
+        unmovedTime_ = 0.0f;
+    }
+    return particles_;
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
+    if (particles_.empty() && !emitting_) {
+        playing_ = false;
+        return;
+    }
+    bool anyDied = false;
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity.y -= gravity * dt;
-        p.position += p.velocity * dt;
-        if (fadeOut) p.color.a = startColor.a * (1.0f - Mathf::Clamp01(p.age / p.lifetime));
+        anyDied = anyDied || p.age >= p.lifetime;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (anyDied) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    unmovedTime_ = particles_.empty() ? 0.0f : unmovedTime_ + dt;
 
     if (emitting_) {
         emitDebt_ += emissionRate * std::min(dt, duration - cycleTime_);

@@ -23,6 +23,8 @@ struct Particle {
 // Small camera-facing quads thrown from the object's position along its up axis (within `spreadAngle`), moved
 // on the CPU in game time and drawn in one batch per material. A cycle lasts `duration`: `burstCount` particles
 // at its start plus `emissionRate` per second through it; a looping system starts a new cycle at the end.
+// Only ages and lifetimes are kept up every frame; where the particles are and how they look is worked out
+// when they are read, so a system nobody draws (as in headless play) never moves its particles.
 class ParticleSystem : public Component {
 public:
     bool playOnAwake = false;
@@ -47,12 +49,16 @@ public:
     void Play();
     // Stops emitting; with clear, also removes the live particles.
     void Stop(bool clear = false);
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        particles_.clear();
+        unmovedTime_ = 0.0f;
+    }
     // True from Play until it is stopped, or until a non-looping cycle has ended and its particles have died.
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    const std::vector<Particle>& particles() const { return particles_; }
+    // Brought up to the present before they are handed out.
+    const std::vector<Particle>& particles() const;
 
     // Advances by dt seconds (Update does this with the frame's game time).
     void Simulate(float dt);
@@ -69,7 +75,9 @@ private:
 
     void ReserveOneCycle();
 
-    std::vector<Particle> particles_;
+    // Reading the particles moves them on; that changes nothing the system reports.
+    mutable std::vector<Particle> particles_;
+    mutable float unmovedTime_ = 0.0f;  // simulated since the particles were last moved
     float cycleTime_ = 0.0f;
     float emitDebt_ = 0.0f;
     std::uint32_t randomState_;

@@ -126,14 +126,14 @@ Component* RoutineScheduler::OwnerOf(std::uint64_t id) const {
     return slot ? slot->owner : nullptr;
 }
 
-bool RoutineScheduler::IsReady(const Slot& slot) const {
-    if (Time::frameCount() <= slot.wait.frame) return false;
+bool RoutineScheduler::IsReady(const Slot& slot, const Now& now) const {
+    if (now.frame <= slot.wait.frame) return false;
     switch (slot.wait.kind) {
         case RoutineWait::Kind::None:
         case RoutineWait::Kind::NextFrame: return true;
         // A hair of tolerance: summed frame times drift, and a 0.1 s wait at 60 fps should take 6 frames, not 7.
-        case RoutineWait::Kind::GameTime: return Time::time() + kWaitTolerance >= slot.wait.until;
-        case RoutineWait::Kind::RealTime: return Time::unscaledTime() + kWaitTolerance >= slot.wait.until;
+        case RoutineWait::Kind::GameTime: return now.time + kWaitTolerance >= slot.wait.until;
+        case RoutineWait::Kind::RealTime: return now.unscaledTime + kWaitTolerance >= slot.wait.until;
         case RoutineWait::Kind::Condition: return slot.wait.condition(slot.wait.context);
         case RoutineWait::Kind::Routine: return !IsRunning(slot.wait.routine);
     }
@@ -141,11 +141,12 @@ bool RoutineScheduler::IsReady(const Slot& slot) const {
 }
 
 void RoutineScheduler::AfterUpdate() {
+    const Now now{Time::frameCount(), Time::time(), Time::unscaledTime()};
     const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Slot& slot = slots_[i];
         if (slot.id == 0 || slot.running || slot.stopped) continue;
-        if (IsReady(slot)) Resume(i);
+        if (IsReady(slot, now)) Resume(i);
     }
 }
 

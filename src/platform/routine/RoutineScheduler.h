@@ -44,9 +44,15 @@ private:
         bool running = false;
         bool stopped = false;
     };
+    // The clocks as the routine phase began; they stand still until the next frame.
+    struct Now {
+        long frame;
+        double time;
+        double unscaledTime;
+    };
     Slot* Find(std::uint64_t id);
     const Slot* Find(std::uint64_t id) const;
-    bool IsReady(const Slot& slot) const;
+    bool IsReady(const Slot& slot, const Now& now) const;
     void Resume(std::size_t index);
     void Finish(std::size_t index);
 

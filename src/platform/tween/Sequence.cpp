@@ -22,8 +22,8 @@ Sequence Sequence::Create() {
     auto driver = std::make_unique<SequenceDriver>();
     SequenceDriver* timeline = driver.get();
     Tween tween = system.Create(std::move(driver), 0.0f);
-    timeline->SetOwner(tween);
     TweenRecord* record = system.Find(tween);
+    timeline->SetOwner(*record);
     record->isSequence = true;
     record->ease = Ease::Linear;  // the nested tweens carry their own eases
     return Sequence(tween);
@@ -41,9 +41,9 @@ void Sequence::Resize(float length) const {
 Sequence Sequence::Place(float time, Tween tween) const {
     SequenceDriver* driver = Driver();
     TweenSystem& system = TweenSystem::Get();
-    const TweenRecord* child = system.Find(tween);
+    TweenRecord* child = system.Find(tween);
     if (!driver || !child || tween == *this) return *this;
-    Resize(driver->Insert(time, tween, SpanOf(*child)));
+    Resize(driver->Insert(time, tween, *child, SpanOf(*child)));
     system.Adopt(*this, tween);
     return *this;
 }

@@ -6,15 +6,15 @@
 
 namespace gy {
 
-float SequenceDriver::Insert(float time, Tween tween, float span) {
-    entries_.push_back({time, tween, {}});
+float SequenceDriver::Insert(float time, Tween tween, TweenRecord& record, float span) {
+    entries_.push_back({time, tween, &record, {}});
     lastStart_ = time;
     length_ = std::max(length_, time + span);
     return length_;
 }
 
 float SequenceDriver::InsertCallback(float time, std::function<void()> callback) {
-    entries_.push_back({time, Tween{}, std::move(callback)});
+    entries_.push_back({time, Tween{}, nullptr, std::move(callback)});
     length_ = std::max(length_, time);
     return length_;
 }
@@ -46,11 +46,14 @@ void SequenceDriver::Apply(float t, int /*increments*/, SeekMode mode) {
     const std::size_t count = entries_.size();
     for (std::size_t k = 0; k < count && !Interrupted(serial); ++k) {
         const Entry& entry = entries_[backwards ? count - 1 - k : k];
-        if (TweenRecord* child = system.Find(entry.tween)) system.Seek(*child, time - entry.time, childMode);
+        if (TweenRecord* child = entry.LiveRecord()) system.Seek(*child, time - entry.time, childMode);
     }
 }
 
-bool SequenceDriver::Interrupted(unsigned serial) const { return serial != serial_ || !owner_.IsActive(); }
+// The owner's record outlives this driver, and stays Live exactly as long as the sequence is active.
+bool SequenceDriver::Interrupted(unsigned serial) const {
+    return serial != serial_ || owner_ == nullptr || owner_->state != TweenRecord::State::Live;
+}
 
 void SequenceDriver::FireCallbacks(float from, float to, unsigned serial) {
     // A callback fires when the time passes it in either direction; one at the very start fires on arrival.

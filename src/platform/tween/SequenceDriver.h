@@ -5,6 +5,7 @@
 
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenDriver.h"
+#include "platform/tween/TweenRecord.h"
 
 namespace gy {
 
@@ -12,10 +13,11 @@ namespace gy {
 // seeks every nested tween to its own local time and fires the callbacks that time passed.
 class SequenceDriver final : public TweenDriver {
 public:
-    // The sequence this timeline belongs to; callbacks that kill it stop the timeline.
-    void SetOwner(Tween owner) { owner_ = owner; }
+    // The record of the sequence this timeline belongs to (and is owned by); callbacks that kill it stop the
+    // timeline.
+    void SetOwner(const TweenRecord& owner) { owner_ = &owner; }
     // Places a tween at `time`; returns the sequence's new length.
-    float Insert(float time, Tween tween, float span);
+    float Insert(float time, Tween tween, TweenRecord& record, float span);
     float InsertCallback(float time, std::function<void()> callback);
     // Empty time at the end.
     float Extend(float seconds) { return length_ += seconds; }
@@ -32,13 +34,19 @@ private:
     struct Entry {
         float time;
         Tween tween;                     // unset for callbacks
+        TweenRecord* record;             // the tween's record, kept so drawing needs no lookup; null for callbacks
         std::function<void()> callback;  // unset for tweens
+        TweenRecord* LiveRecord() const {
+            return record && record->generation == tween.generation() && record->state == TweenRecord::State::Live
+                       ? record
+                       : nullptr;
+        }
     };
     void FireCallbacks(float from, float to, unsigned serial);
     // Whether a callback ended the sequence or drew it again (then this drawing is stale).
     bool Interrupted(unsigned serial) const;
 
-    Tween owner_;
+    const TweenRecord* owner_ = nullptr;
     std::vector<Entry> entries_;
     float length_ = 0.0f;
     float lastStart_ = 0.0f;

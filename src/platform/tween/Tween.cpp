@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace gy {
@@ -84,6 +86,8 @@ Tween Tween::SetTarget(const Object* target) const {
     return Modify(*this, [&](TweenRecord& r) {
         r.target.Reset(const_cast<Object*>(target));
         r.hasTarget = target != nullptr;
+        const auto* component = dynamic_cast<const Component*>(target);
+        r.targetOwner = component ? &component->gameObject() : nullptr;
     });
 }
 

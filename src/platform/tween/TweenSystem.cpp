@@ -38,7 +38,7 @@ Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     record.driver = std::move(driver);
     record.duration = std::max(0.0f, duration);
     Tween handle(index, generation);
-    active_.push_back(handle);
+    active_.push_back({handle, &record, false});
     return handle;
 }
 
@@ -72,8 +72,9 @@ void TweenSystem::AfterUpdate() {
     // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TweenRecord* record = Find(active_[i]);
-        if (!record || record->parent != TweenRecord::kNoParent || !record->playing || record->complete) continue;
+        const ActiveTween entry = active_[i];
+        TweenRecord* record = entry.record;
+        if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
         const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
         Seek(*record, record->elapsed + delta, SeekMode::Play);
     }
@@ -177,8 +178,8 @@ void TweenSystem::Kill(TweenRecord& record) {
         const std::uint32_t self = IndexOf(record);
         // By index: an OnKill may start new tweens and so grow the list.
         for (std::size_t i = 0; i < active_.size(); ++i) {
-            TweenRecord* child = Find(active_[i]);
-            if (child && child->parent == self) Kill(*child);
+            const ActiveTween entry = active_[i];
+            if (entry.IsLive() && entry.record->parent == self) Kill(*entry.record);
         }
     }
     Fire(record.onKill);
@@ -187,6 +188,9 @@ void TweenSystem::Kill(TweenRecord& record) {
 void TweenSystem::Adopt(Tween sequence, Tween child) {
     TweenRecord* record = Find(child);
     if (!record) return;
+    // Tweens are placed in a sequence as they are made, so their entry is found from the back at once.
+    auto entry = std::find_if(active_.rbegin(), active_.rend(), [child](const ActiveTween& t) { return t.handle == child; });
+    if (entry != active_.rend()) entry->nested = true;
     record->parent = sequence.index();
     record->playing = true;
     record->elapsed = 0.0f;
@@ -205,15 +209,15 @@ void TweenSystem::Fire(TweenCallback& callback) {
 }
 
 int TweenSystem::ActiveCount() const {
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [this](Tween t) { return Find(t) != nullptr; }));
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](const ActiveTween& t) { return t.IsLive(); }));
 }
 
 void TweenSystem::Collect() {
     collectPending_ = false;
-    for (Tween handle : active_) {
-        if (records_[handle.index()].state == TweenRecord::State::Killed) Release(handle.index());
+    for (const ActiveTween& entry : active_) {
+        if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
     }
-    std::erase_if(active_, [this](Tween t) { return records_[t.index()].generation != t.generation(); });
+    std::erase_if(active_, [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); });
 }
 
 void TweenSystem::Release(std::uint32_t index) {

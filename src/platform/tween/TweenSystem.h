@@ -50,15 +50,27 @@ public:
     void ForEachMatching(const Match& match, const Action& action) {
         const std::size_t count = active_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const Tween handle = active_[i];
-            TweenRecord* record = Find(handle);
-            if (record && record->parent == TweenRecord::kNoParent && match(*record)) action(handle, *record);
+            const ActiveTween entry = active_[i];
+            if (!entry.nested && entry.IsLive() && match(*entry.record)) {
+                action(entry.handle, *entry.record);
+            }
         }
     }
     // Live records, those nested in sequences included.
     int ActiveCount() const;
 
 private:
+    // The record is kept beside its handle so the frame loop reaches it without a lookup; records never move.
+    // Tweens in a sequence are marked here too, so the frame loop passes them without touching their records.
+    struct ActiveTween {
+        Tween handle;
+        TweenRecord* record;
+        bool nested = false;
+        bool IsLive() const {
+            return record->generation == handle.generation() && record->state == TweenRecord::State::Live;
+        }
+    };
+
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
     void Finish(TweenRecord& record);
     bool TargetAlive(TweenRecord& record);
@@ -72,7 +84,7 @@ private:
     // tests) never matches a record of this one.
     std::uint32_t firstGeneration_ = NextFirstGeneration();
     static std::uint32_t NextFirstGeneration();
-    std::vector<Tween> active_;        // live and killed-but-not-yet-recycled, in creation order
+    std::vector<ActiveTween> active_;  // live and killed-but-not-yet-recycled, in creation order
     std::vector<std::uint32_t> free_;
     bool collectPending_ = false;
 };

@@ -1,7 +1,5 @@
 #include "platform/tween/Tweens.h"
 
-#include "platform/scene/Component.h"
-#include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace gy {
@@ -23,9 +21,7 @@ struct MatchTarget {
     bool operator()(const TweenRecord& r) const {
         const Object* aimed = r.target.get();
         if (!aimed || !target) return false;
-        if (aimed == target) return true;
-        const auto* component = dynamic_cast<const Component*>(aimed);
-        return component && static_cast<const Object*>(&component->gameObject()) == target;
+        return aimed == target || r.targetOwner == target;
     }
 };
 

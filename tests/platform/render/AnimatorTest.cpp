@@ -105,17 +105,17 @@ TEST_F(AnimatorTest, PlayJumpsAndTheClipMovesOnlyItsChannelsFromTheRestPose) {
 TEST(AnimationClips, EvaluateRelativeToTheRestPose) {
     const LocalPose rest{{0, 1, 0}, Quat::identity(), {2, 2, 2}};
     const AnimationClip bob = AnimationClip::Bob(0.5f, 1.0f);
-    EXPECT_NEAR(bob.evaluate(rest, 0.0f).position.y, 1.0f, 1e-5f);
-    EXPECT_NEAR(bob.evaluate(rest, 0.5f).position.y, 1.5f, 1e-5f);
+    EXPECT_NEAR(bob.Evaluate(rest, 0.0f).position.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(bob.Evaluate(rest, 0.5f).position.y, 1.5f, 1e-5f);
     const AnimationClip squash = AnimationClip::Squash(0.2f, 1.0f);
-    EXPECT_NEAR(squash.evaluate(rest, 0.5f).scale.y, 1.6f, 1e-5f);
-    EXPECT_NEAR(squash.evaluate(rest, 0.5f).scale.x, 2.4f, 1e-5f);
+    EXPECT_NEAR(squash.Evaluate(rest, 0.5f).scale.y, 1.6f, 1e-5f);
+    EXPECT_NEAR(squash.Evaluate(rest, 0.5f).scale.x, 2.4f, 1e-5f);
 
     const AnimationClip keyed =
         AnimationClip::Keyed({{1.0f, {0, 0, 2}, {}, {1, 1, 1}}, {0.0f, {}, {}, {1, 1, 1}}}, 2.0f, false);
     EXPECT_EQ(keyed.channels, static_cast<unsigned>(AnimationClip::Position));
-    EXPECT_NEAR(keyed.evaluate(rest, 0.25f).position.z, 0.5f, 1e-5f);
-    EXPECT_NEAR(keyed.evaluate(rest, 1.0f).position.z, 2.0f, 1e-5f);
+    EXPECT_NEAR(keyed.Evaluate(rest, 0.25f).position.z, 0.5f, 1e-5f);
+    EXPECT_NEAR(keyed.Evaluate(rest, 1.0f).position.z, 2.0f, 1e-5f);
 }
 
 }  // namespace

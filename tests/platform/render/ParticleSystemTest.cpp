@@ -50,6 +50,30 @@ TEST_F(ParticleSystemTest, ParticlesLeaveAlongUpWithinTheConeAndFallAndFade) {
     EXPECT_NEAR(blast->particles()[0].color.a, 0.5f, 1e-4f);
 }
 
+// Particles are moved only when read: however rarely that is, each stands where its own flight since its
+// birth puts it (for constant gravity: born at p0 with v0, p = p0 + v t + g t² / 2 up, in terms of its v now).
+TEST_F(ParticleSystemTest, ParticlesStandWhereTheirFlightPutsThemHoweverRarelyTheyAreRead) {
+    blast->loop = true;
+    blast->emissionRate = 40.0f;
+    blast->startLifetime = 2.0f;
+    blast->gravity = 10.0f;
+    for (const bool readEveryFrame : {true, false}) {
+        blast->Stop(true);
+        blast->Play();
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames(1);
+            if (readEveryFrame) (void)blast->particles();
+        }
+        ASSERT_GT(blast->particleCount(), 20) << "the burst and those emitted since";
+        for (const Particle& p : blast->particles()) {
+            const Vec3 expected =
+                Vec3(0, 1, 0) + p.velocity * p.age + Vec3(0.0f, 0.5f * blast->gravity * p.age * p.age, 0.0f);
+            EXPECT_NEAR(Vec3::Distance(p.position, expected), 0.0f, 1e-3f) << "read every frame: " << readEveryFrame;
+            EXPECT_NEAR(p.color.a, 1.0f - p.age / p.lifetime, 1e-5f);
+        }
+    }
+}
+
 TEST_F(ParticleSystemTest, ALoopBurstsEveryCycleAndRateEmitsBetween) {
     blast->loop = true;
     blast->burstCount = 5;

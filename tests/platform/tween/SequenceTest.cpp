@@ -79,6 +79,22 @@ TEST_F(SequenceTest, NestedTweensAreDrivenOnlyByTheSequence) {
     EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(SequenceTest, ATweenKilledOutOfItsSequenceLeavesTheTweenThatReusesItsRecordAlone) {
+    Tween inner = Linear(a, 1.0f, 1.0f);
+    Sequence s = Sequence::Create();
+    s.Append(inner).AppendInterval(1.0f);
+    Advance(0.25f);
+    inner.Kill();
+    Frames(1);  // the killed record is recycled after the update
+    Tween newcomer = Linear(b, 1.0f, 1.0f);
+    newcomer.Pause();
+    ASSERT_EQ(newcomer.index(), inner.index()) << "the fixture needs the record reused";
+    Advance(0.5f);
+    EXPECT_EQ(b, 0.0f) << "paused, and not the sequence's to drive";
+    EXPECT_NEAR(a, 0.25f, 0.02f);
+    EXPECT_TRUE(s.IsPlaying());
+}
+
 TEST_F(SequenceTest, SameValueInARowAndLoopsRestartFromTheFirstStart) {
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 10.0f, 1.0f)).Append(Linear(a, 20.0f, 1.0f)).AppendCallback(Mark("end")).SetLoops(2);
