@@ -34,11 +34,6 @@ const Canvas& Canvas::rootCanvas() const {
     return *root;
 }
 
-std::int64_t Canvas::SortKey() const {
-    const bool world = effectiveRenderMode() == RenderMode::WorldSpace;
-    return (world ? 0 : std::int64_t{1} << 40) + sortingOrder;
-}
-
 float Canvas::scaleFactor() const {
     const Canvas& root = rootCanvas();
     if (root.renderMode == RenderMode::WorldSpace || root.referenceResolution.y <= 0.0f) return 1.0f;

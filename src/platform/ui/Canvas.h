@@ -6,6 +6,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasRaycaster.h"
 
 namespace gy {
 
@@ -69,9 +70,13 @@ private:
     friend class UISystem;
     Mat4 WorldToClip() const;
     // World-space canvases before screen-space ones, then sortingOrder.
-    std::int64_t SortKey() const;
+    std::int64_t SortKey() const { return SortKeyFor(effectiveRenderMode(), sortingOrder); }
+    static std::int64_t SortKeyFor(RenderMode effectiveMode, int order) {
+        return (effectiveMode == RenderMode::WorldSpace ? 0 : std::int64_t{1} << 40) + order;
+    }
 
     DrawList2D drawList_;
+    CanvasRaycaster raycaster_;
     unsigned registration_ = 0;
     std::int64_t sortedKey_ = 0;  // SortKey() as of the last sort
     mutable const Canvas* root_ = nullptr;
