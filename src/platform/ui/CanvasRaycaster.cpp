@@ -17,23 +17,33 @@ bool Same(const T& a, const T& b) {
 void CanvasRaycaster::Gather(Transform& node, int parent, bool isRoot) {
     RectTransform* rectTransform = WalkedNode(node, isRoot);
     if (!rectTransform) return;
-    const int index = static_cast<int>(nodes_.size());
-    nodes_.push_back(Node{});
-    nodes_.back().rectTransform = rectTransform;
-    nodes_.back().parent = parent;
+    // Most changes of the hierarchy leave most of a canvas where it was: an object found in the same place
+    // under the same parent keeps what was worked out for it, which its pose is checked against as ever.
+    const int index = gathered_++;
+    if (index == static_cast<int>(nodes_.size())) nodes_.emplace_back();
+    Node& slot = nodes_[static_cast<std::size_t>(index)];
+    if (slot.rectTransform != rectTransform || slot.parent != parent) {
+        slot = Node{};
+        slot.rectTransform = rectTransform;
+        slot.parent = parent;
+    }
     for (Transform* child : node.children()) Gather(*child, index, false);
-    nodes_[static_cast<std::size_t>(index)].end = static_cast<int>(nodes_.size());
+    nodes_[static_cast<std::size_t>(index)].end = gathered_;
 }
 
 void CanvasRaycaster::Refresh(Node& node) {
     const RectTransform& rt = *node.rectTransform;
-    const Mat4 localToCanvas = node.state.localToCanvas;
     if (node.parent < 0) {
         node.state = CanvasWalkState{};  // the canvas's own units
+        node.rect = rt.rect();
         node.matrixChanged = !node.hasMatrix;
     } else {
         const Node& parent = nodes_[static_cast<std::size_t>(node.parent)];
-        node.state = parent.state;
+        node.state.alpha = parent.state.alpha;
+        node.state.blocksRaycasts = parent.state.blocksRaycasts;
+        node.state.clipped = parent.state.clipped;
+        node.state.clip = parent.state.clip;
+        node.rect = rt.RectIn(parent.rect);
         node.matrixChanged = parent.matrixChanged || !node.hasMatrix || !Same(node.position, rt.localPosition()) ||
                              !Same(node.rotation, rt.localRotation()) || !Same(node.scale, rt.localScale());
         if (node.matrixChanged) {
@@ -41,8 +51,6 @@ void CanvasRaycaster::Refresh(Node& node) {
             node.rotation = rt.localRotation();
             node.scale = rt.localScale();
             node.state.localToCanvas = parent.state.localToCanvas * LocalMatrix(rt);
-        } else {
-            node.state.localToCanvas = localToCanvas;
         }
     }
     node.hasMatrix = true;
@@ -54,8 +62,9 @@ GameObject* CanvasRaycaster::Raycast(const Canvas& canvas, unsigned hierarchyEpo
                                      Vec2 canvasPoint) {
     if (epoch_ != hierarchyEpoch || nodes_.empty()) {
         epoch_ = hierarchyEpoch;
-        nodes_.clear();
+        gathered_ = 0;
         Gather(canvas.transform(), -1, true);
+        nodes_.resize(static_cast<std::size_t>(gathered_));
     }
     // Down the tree: what each active object adds up to. An object let go since the gathering takes its
     // subtree out of this test; one taken in since has moved the epoch on.
@@ -91,7 +100,7 @@ GameObject* CanvasRaycaster::Raycast(const Canvas& canvas, unsigned hierarchyEpo
             Vec2 local;
             if (Canvas::LineToPlane(node.canvasToLocal.MultiplyPoint(nearPoint), node.canvasToLocal.MultiplyPoint(farPoint),
                                     local) &&
-                node.rectTransform->rect().Contains(local)) {
+                node.rect.Contains(local)) {
                 return &graphic.gameObject();
             }
         }

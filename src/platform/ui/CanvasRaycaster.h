@@ -8,6 +8,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/ui/CanvasWalkState.h"
+#include "platform/ui/Rect.h"
 
 namespace gy {
 
@@ -17,9 +18,9 @@ class RectTransform;
 class Transform;
 
 // Hit-tests one canvas the way a walk of it would, for a fraction of the price: the canvas's UI objects are
-// kept in drawing order from one change of the hierarchy to the next, each with its matrix into canvas
-// units and that matrix's inverse, and a matrix is made again only where the object or one above it was
-// moved, turned or scaled since. Activation, groups, masks, rectangles and the graphics' own flags are read
+// kept in drawing order from one change of the hierarchy to the next (and through it, where they stay put),
+// each with its matrix into canvas units and that matrix's inverse, and a matrix is made again only where
+// the object or one above it was moved, turned or scaled since. Activation, groups, masks, rectangles and the graphics' own flags are read
 // afresh on every test, so a panel that opens, grows or slides over a point covers it in that same test.
 class CanvasRaycaster {
 public:
@@ -44,12 +45,14 @@ private:
         bool flat = false;  // scaled to nothing along an axis: nothing on it can be hit
         std::uint64_t testedIn = 0;  // the last test that reached it active
         CanvasWalkState state;
+        Rect rect;  // as of this test
         Mat4 canvasToLocal;
     };
     void Gather(Transform& node, int parent, bool isRoot);
     void Refresh(Node& node);
 
     std::vector<Node> nodes_;
+    int gathered_ = 0;
     unsigned epoch_ = 0;
     std::uint64_t test_ = 0;
 };
