@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasWalk.h"
 
 namespace gy {
@@ -35,7 +36,6 @@ void CanvasRaycaster::Refresh(Node& node) {
     const RectTransform& rt = *node.rectTransform;
     if (node.parent < 0) {
         node.state = CanvasWalkState{};  // the canvas's own units
-        node.rect = rt.rect();
         node.matrixChanged = !node.hasMatrix;
     } else {
         const Node& parent = nodes_[static_cast<std::size_t>(node.parent)];
@@ -43,7 +43,6 @@ void CanvasRaycaster::Refresh(Node& node) {
         node.state.blocksRaycasts = parent.state.blocksRaycasts;
         node.state.clipped = parent.state.clipped;
         node.state.clip = parent.state.clip;
-        node.rect = rt.RectIn(parent.rect);
         node.matrixChanged = parent.matrixChanged || !node.hasMatrix || !Same(node.position, rt.localPosition()) ||
                              !Same(node.rotation, rt.localRotation()) || !Same(node.scale, rt.localScale());
         if (node.matrixChanged) {
@@ -56,6 +55,16 @@ void CanvasRaycaster::Refresh(Node& node) {
     node.hasMatrix = true;
     if (node.matrixChanged) node.hasInverse = false;
     TakeInGroupAndMask(rt, node.state);
+}
+
+void CanvasRaycaster::LineOfSight(const Canvas& canvas, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) {
+    const Mat4 canvasToClip = canvas.CanvasToClip();
+    if (!hasLine_ || !Same(canvasToClip, canvasToClip_)) {
+        canvasToClip_ = canvasToClip;
+        clipToCanvas_ = canvasToClip.Inverse();
+        hasLine_ = true;
+    }
+    Canvas::ScreenLineThrough(clipToCanvas_, screenPoint, nearPoint, farPoint);
 }
 
 GameObject* CanvasRaycaster::Raycast(const Canvas& canvas, unsigned hierarchyEpoch, Vec3 nearPoint, Vec3 farPoint,
@@ -100,7 +109,7 @@ GameObject* CanvasRaycaster::Raycast(const Canvas& canvas, unsigned hierarchyEpo
             Vec2 local;
             if (Canvas::LineToPlane(node.canvasToLocal.MultiplyPoint(nearPoint), node.canvasToLocal.MultiplyPoint(farPoint),
                                     local) &&
-                node.rect.Contains(local)) {
+                node.rectTransform->rect().Contains(local)) {
                 return &graphic.gameObject();
             }
         }

@@ -8,7 +8,6 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/ui/CanvasWalkState.h"
-#include "platform/ui/Rect.h"
 
 namespace gy {
 
@@ -30,6 +29,10 @@ public:
     GameObject* Raycast(const Canvas& canvas, unsigned hierarchyEpoch, Vec3 nearPoint, Vec3 farPoint,
                         Vec2 canvasPoint);
 
+    // The line of sight through a screen point in canvas units, as Canvas::ScreenLineToLocal gives it for
+    // the canvas's own transform; the inverse it takes is kept while the canvas-to-clip matrix stands.
+    void LineOfSight(const Canvas& canvas, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint);
+
 private:
     struct Node {
         RectTransform* rectTransform = nullptr;
@@ -45,13 +48,15 @@ private:
         bool flat = false;  // scaled to nothing along an axis: nothing on it can be hit
         std::uint64_t testedIn = 0;  // the last test that reached it active
         CanvasWalkState state;
-        Rect rect;  // as of this test
         Mat4 canvasToLocal;
     };
     void Gather(Transform& node, int parent, bool isRoot);
     void Refresh(Node& node);
 
     std::vector<Node> nodes_;
+    Mat4 canvasToClip_;
+    Mat4 clipToCanvas_;
+    bool hasLine_ = false;
     int gathered_ = 0;
     unsigned epoch_ = 0;
     std::uint64_t test_ = 0;

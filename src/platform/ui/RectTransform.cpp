@@ -24,10 +24,8 @@ Vec2 RectTransform::AnchorReference() const {
     return p.min() + Vec2::Scale(p.size(), anchor);
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentRect()); }
-
-Rect RectTransform::RectIn(const Rect& parentRect) const {
-    const Vec2 size = Vec2::Scale(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+Rect RectTransform::rect() const {
+    const Vec2 size = Vec2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
     const Vec2 origin = -Vec2::Scale(size, pivot_);
     return {origin.x, origin.y, size.x, size.y};
 }

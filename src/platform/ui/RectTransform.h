@@ -53,8 +53,6 @@ public:
 
     // This rectangle in its own local space (the pivot is the origin).
     Rect rect() const;
-    // The same, given the parent's rectangle, for a walk down that already has it.
-    Rect RectIn(const Rect& parentRect) const;
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 out[4]) const;
 

@@ -158,7 +158,7 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) {
         Canvas& canvas = **it;
         // The line of sight in the canvas's space once; each graphic takes it on through its own matrix.
         Vec3 nearPoint, farPoint;
-        canvas.ScreenLineToLocal(canvas.transform(), screenPoint, nearPoint, farPoint);
+        canvas.raycaster_.LineOfSight(canvas, screenPoint, nearPoint, farPoint);
         Vec2 canvasPoint;
         if (!Canvas::LineToPlane(nearPoint, farPoint, canvasPoint)) continue;
         if (GameObject* topmost = canvas.raycaster_.Raycast(canvas, hierarchyEpoch_, nearPoint, farPoint, canvasPoint)) {
