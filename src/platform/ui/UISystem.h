@@ -37,7 +37,8 @@ public:
     void LayOut();
     // Enabled canvases in drawing order.
     const std::vector<Canvas*>& canvases();
-    // The topmost raycast target under a screen point, or nullptr.
+    // The topmost raycast target under a screen point, or nullptr. Asked every frame (the joystick's cover
+    // check), so each canvas answers from what its CanvasRaycaster keeps.
     GameObject* Raycast(Vec2 screenPoint);
     EventSystem& eventSystem() { return events_; }
 
