@@ -1,5 +1,5 @@
 // A screen full of UI: 100 images of every shape and 100 labels. Prints the cost of building the draw lists,
-// and of the layout pass when nothing changed and when one element was resized.
+// of the layout pass when nothing changed and when one element was resized, and of a hit test.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -80,6 +80,29 @@ void LayOutTwoHundredElements(benchmark::State& state) {
     benchmark::DoNotOptimize(images[57]->rect());
 }
 BENCHMARK(LayOutTwoHundredElements)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// A hit test that finds the first image drawn, so every element above it is looked at (the joystick's
+// cover check, every frame). Arg 0: nothing changes between tests; arg 1: one image pulses (its scale
+// changes before each test); arg 2: one image is hidden or shown before each test.
+void RaycastTwoHundredElements(benchmark::State& state) {
+    Engine engine;
+    Canvas* canvas = nullptr;
+    const std::vector<RectTransform*> images = MakeTwoHundredElements(canvas);
+    UISystem& ui = engine.System<UISystem>();
+    ui.LayOut();
+    const Vec2 bottomLeftImage = Vec2{60, 100} * canvas->scaleFactor();  // above its label
+    bool flip = false;
+    GameObject* hit = nullptr;
+    for (auto _ : state) {
+        flip = !flip;
+        if (state.range(0) == 1) images[57]->SetLocalScale(Vec3::one() * (flip ? 1.1f : 1.0f));
+        if (state.range(0) == 2) images[57]->gameObject().SetActive(flip);
+        hit = ui.Raycast(bottomLeftImage);
+        benchmark::DoNotOptimize(hit);
+    }
+    if (hit != &images[0]->gameObject()) state.SkipWithError("the hit test missed the first image");
+}
+BENCHMARK(RaycastTwoHundredElements)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

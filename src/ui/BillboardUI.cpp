@@ -1,5 +1,7 @@
 #include "ui/BillboardUI.h"
 
+#include <cstring>
+
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -20,7 +22,14 @@ void BillboardUI::Awake() {
 void BillboardUI::Update() {
     Transform* cam = camTransform.get();
     if (!cam) return;
-    transform().LookAt(transform().position() + cam->forward(), cam->up());
+    Transform& self = transform();
+    const Quat camRotation = cam->rotation();
+    // Most labels stand still while the camera follows the player without turning.
+    if (turned_ && self.poseStamp() == turnedAt_ && std::memcmp(&camRotation, &turnedTo_, sizeof(Quat)) == 0) return;
+    self.LookAt(self.position() + camRotation * Vec3::forward(), camRotation * Vec3::up());
+    turned_ = true;
+    turnedTo_ = camRotation;
+    turnedAt_ = self.poseStamp();
 }
 
 }  // namespace gy

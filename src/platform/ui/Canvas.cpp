@@ -34,11 +34,6 @@ const Canvas& Canvas::rootCanvas() const {
     return *root;
 }
 
-std::int64_t Canvas::SortKey() const {
-    const bool world = effectiveRenderMode() == RenderMode::WorldSpace;
-    return (world ? 0 : std::int64_t{1} << 40) + sortingOrder;
-}
-
 float Canvas::scaleFactor() const {
     const Canvas& root = rootCanvas();
     if (root.renderMode == RenderMode::WorldSpace || root.referenceResolution.y <= 0.0f) return 1.0f;
@@ -70,9 +65,12 @@ bool Canvas::ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2&
 }
 
 void Canvas::ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const {
+    ScreenLineThrough((WorldToClip() * target.localToWorldMatrix()).Inverse(), screenPoint, nearPoint, farPoint);
+}
+
+void Canvas::ScreenLineThrough(const Mat4& clipToLocal, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) {
     const Vec2 ndc{screenPoint.x / static_cast<float>(Screen::width()) * 2.0f - 1.0f,
                    screenPoint.y / static_cast<float>(Screen::height()) * 2.0f - 1.0f};
-    const Mat4 clipToLocal = (WorldToClip() * target.localToWorldMatrix()).Inverse();
     nearPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, -1.0f});
     farPoint = clipToLocal.MultiplyPoint({ndc.x, ndc.y, 1.0f});
 }

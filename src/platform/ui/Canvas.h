@@ -6,6 +6,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasRaycaster.h"
 
 namespace gy {
 
@@ -53,6 +54,8 @@ public:
     // The line of sight through a screen point, as two points in `target`'s local space; take them on
     // through a transform below it with LineToPlane to hit-test many objects for the price of one chain.
     void ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const;
+    // The same line, for a caller that keeps the inverse of clip space to the local space it wants.
+    static void ScreenLineThrough(const Mat4& clipToLocal, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint);
     // Where the line through two points crosses the local z = 0 plane; false when it runs along it.
     static bool LineToPlane(Vec3 nearPoint, Vec3 farPoint, Vec2& local);
     // Maps the canvas's own units to clip space.
@@ -69,9 +72,13 @@ private:
     friend class UISystem;
     Mat4 WorldToClip() const;
     // World-space canvases before screen-space ones, then sortingOrder.
-    std::int64_t SortKey() const;
+    std::int64_t SortKey() const { return SortKeyFor(effectiveRenderMode(), sortingOrder); }
+    static std::int64_t SortKeyFor(RenderMode effectiveMode, int order) {
+        return (effectiveMode == RenderMode::WorldSpace ? 0 : std::int64_t{1} << 40) + order;
+    }
 
     DrawList2D drawList_;
+    CanvasRaycaster raycaster_;
     unsigned registration_ = 0;
     std::int64_t sortedKey_ = 0;  // SortKey() as of the last sort
     mutable const Canvas* root_ = nullptr;

@@ -98,6 +98,7 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 void RectTransform::MarkLayoutDirty() {
+    ++layoutMarks_;
     // A group resizing its own object to fit its children is already in the middle of laying it out.
     if (!layoutGroup_ || !layoutGroup_->isArranging()) layoutDirty_ = true;
     RectTransform* parentRect = Of(parent());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Vec2.h"
@@ -63,6 +64,9 @@ public:
     void MarkLayoutDirty();
     // Whether the pass must come down here: this node or one below it was marked.
     bool needsLayout() const { return layoutDirty_ || childLayoutDirty_; }
+    // Moves on with every mark, anywhere: a layout pass that saw it unchanged since it last began has
+    // nothing to do.
+    static std::uint64_t layoutMarks() { return layoutMarks_; }
     // The layout pass below this node: anchoring, then the layout group, then the children; `forced` when
     // this node's parent rectangle may have changed. Inactive nodes wait, keeping their marks.
     void LayOut(bool forced = false);
@@ -95,6 +99,7 @@ private:
     Rect ParentRect() const;
 
     static constexpr char kKind = 0;
+    static inline std::uint64_t layoutMarks_ = 0;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};

@@ -52,15 +52,20 @@ void UISystem::Unregister(VerticalLayoutGroup& group) { std::erase(layoutGroups_
 
 bool UISystem::OrderIsStale() const {
     if (orderStale_) return true;
-    // sortingOrder is a plain field, so a change shows only against what the last sort saw.
+    // sortingOrder and renderMode are plain fields, so a change shows only against what the last sort saw.
+    // While the hierarchy stands, so does every canvas's root, and the check reads it straight.
+    const bool rootsKnown = sortedEpoch_ == hierarchyEpoch_;
     for (const Canvas* canvas : ordered_) {
-        if (canvas->SortKey() != canvas->sortedKey_) return true;
+        const std::int64_t key =
+            rootsKnown ? Canvas::SortKeyFor(canvas->root_->renderMode, canvas->sortingOrder) : canvas->SortKey();
+        if (key != canvas->sortedKey_) return true;
     }
     return false;
 }
 
 void UISystem::SortCanvases() {
     orderStale_ = false;
+    sortedEpoch_ = hierarchyEpoch_;
     ordered_.assign(canvases_.begin(), canvases_.end());
     for (Canvas* canvas : ordered_) canvas->sortedKey_ = canvas->SortKey();
     // World-space canvases first (the scene's labels), then by sortingOrder; ties keep the order of enabling.
@@ -71,17 +76,35 @@ void UISystem::SortCanvases() {
 }
 
 const std::vector<Canvas*>& UISystem::canvases() {
-    if (OrderIsStale()) SortCanvases();
+    if (OrderIsStale()) {
+        SortCanvases();
+    } else {
+        sortedEpoch_ = hierarchyEpoch_;  // the check found every root afresh
+    }
     return ordered_;
 }
 
 void UISystem::LayOut() {
     for (VerticalLayoutGroup* group : layoutGroups_) group->NoticeChangedSettings();
-    for (Canvas* canvas : canvases_) {
-        if (!canvas->isRootCanvas()) continue;
-        if (canvas->renderMode == Canvas::RenderMode::ScreenSpace) FitToScreen(*canvas);
-        RectTransform& root = canvas->rectTransform();
-        if (root.needsLayout()) root.LayOut();
+    const bool rootsChanged = rootsEpoch_ != hierarchyEpoch_;
+    if (rootsChanged) {
+        rootsEpoch_ = hierarchyEpoch_;
+        roots_.clear();
+        for (Canvas* canvas : canvases_) {
+            if (canvas->isRootCanvas()) roots_.push_back(canvas);
+        }
+    }
+    for (Canvas* root : roots_) {
+        if (root->renderMode == Canvas::RenderMode::ScreenSpace) FitToScreen(*root);
+    }
+    // Every pass leaves its roots unmarked, bar what it marks itself, so with no mark since the last one
+    // began there is nothing to walk down to.
+    const std::uint64_t marks = RectTransform::layoutMarks();
+    if (!rootsChanged && marks == layoutMarksSeen_) return;
+    layoutMarksSeen_ = marks;
+    for (Canvas* root : roots_) {
+        RectTransform& rectTransform = root->rectTransform();
+        if (rectTransform.needsLayout()) rectTransform.LayOut();
     }
 }
 
@@ -133,23 +156,14 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) {
     const std::vector<Canvas*>& ordered = canvases();
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         Canvas& canvas = **it;
-        // The line of sight in the canvas's space once; each graphic takes it on through the walk's matrix.
+        // The line of sight in the canvas's space once; each graphic takes it on through its own matrix.
         Vec3 nearPoint, farPoint;
-        canvas.ScreenLineToLocal(canvas.transform(), screenPoint, nearPoint, farPoint);
+        canvas.raycaster_.LineOfSight(canvas, screenPoint, nearPoint, farPoint);
         Vec2 canvasPoint;
         if (!Canvas::LineToPlane(nearPoint, farPoint, canvasPoint)) continue;
-        GameObject* topmost = nullptr;
-        WalkCanvas(canvas, [&](Graphic& graphic, const CanvasWalkState& state) {
-            if (!graphic.raycastTarget || !state.blocksRaycasts) return;
-            if (state.clipped && !state.clip.Contains(canvasPoint)) return;
-            const Mat4 canvasToLocal = state.localToCanvas.Inverse();
-            Vec2 local;
-            if (Canvas::LineToPlane(canvasToLocal.MultiplyPoint(nearPoint), canvasToLocal.MultiplyPoint(farPoint), local) &&
-                graphic.rectTransform().rect().Contains(local)) {
-                topmost = &graphic.gameObject();  // later in drawing order means on top
-            }
-        });
-        if (topmost) return topmost;
+        if (GameObject* topmost = canvas.raycaster_.Raycast(canvas, hierarchyEpoch_, nearPoint, farPoint, canvasPoint)) {
+            return topmost;
+        }
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Vec2.h"
@@ -36,7 +37,8 @@ public:
     void LayOut();
     // Enabled canvases in drawing order.
     const std::vector<Canvas*>& canvases();
-    // The topmost raycast target under a screen point, or nullptr.
+    // The topmost raycast target under a screen point, or nullptr. Asked every frame (the joystick's cover
+    // check), so each canvas answers from what its CanvasRaycaster keeps.
     GameObject* Raycast(Vec2 screenPoint);
     EventSystem& eventSystem() { return events_; }
 
@@ -60,9 +62,13 @@ private:
 
     std::vector<Canvas*> canvases_;  // in order of enabling
     std::vector<Canvas*> ordered_;   // in drawing order, as of the last sort
+    std::vector<Canvas*> roots_;     // the root canvases among canvases_, in the same order
     std::vector<VerticalLayoutGroup*> layoutGroups_;
     unsigned nextRegistration_ = 0;
     unsigned hierarchyEpoch_ = 1;
+    unsigned sortedEpoch_ = 0;  // the hierarchy the canvases' roots were last found in
+    unsigned rootsEpoch_ = 0;   // the hierarchy roots_ was gathered in
+    std::uint64_t layoutMarksSeen_ = 0;  // RectTransform::layoutMarks() as the last layout pass began
     bool orderStale_ = false;
     bool listsStale_ = false;
     EventSystem events_;

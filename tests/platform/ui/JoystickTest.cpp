@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "UiTest.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 
@@ -92,6 +96,95 @@ TEST_F(JoystickTest, KeysDriveTheAxesWhileNoFingerIsDown) {
     Frames(1);
     EXPECT_NEAR(joystick->Horizontal(), 0.0f, 1e-4f) << "a finger overrides the keys";
     EXPECT_NEAR(joystick->Vertical(), 1.0f, 1e-4f);
+}
+
+// A full-screen panel over the held joystick takes the finger in the first frame it covers the middle of
+// the area, however it came to cover it, and the check itself sees it at once.
+TEST_F(JoystickTest, APanelThatComesOverTheAreaLetsTheFingerGoThatSameFrame) {
+    struct Cover {
+        RectTransform* holder;  // the panel's parent, a plain UI object
+        RectTransform* panel;
+        Image* image;
+        Canvas* ownCanvas;  // when the holder is a canvas of its own
+    };
+    struct Case {
+        const char* name;
+        bool onItsOwnCanvas;
+        std::function<void(Cover&)> hide;
+        std::function<void(Cover&)> show;
+    };
+    const Vec3 away{5000, 0, 0};
+    const Case cases[] = {
+        {"opened", false, [](Cover& c) { c.panel->gameObject().SetActive(false); },
+         [](Cover& c) { c.panel->gameObject().SetActive(true); }},
+        {"grown from nothing", false, [](Cover& c) { c.panel->SetLocalScale(Vec3::zero()); },
+         [](Cover& c) { c.panel->SetLocalScale(Vec3::one()); }},
+        {"slid in", false, [&](Cover& c) { c.panel->SetLocalPosition(c.panel->localPosition() + away); },
+         [&](Cover& c) { c.panel->SetLocalPosition(c.panel->localPosition() - away); }},
+        {"its parent slid in", false, [&](Cover& c) { c.holder->SetLocalPosition(c.holder->localPosition() + away); },
+         [&](Cover& c) { c.holder->SetLocalPosition(c.holder->localPosition() - away); }},
+        {"resized over it", false,
+         [](Cover& c) {
+             c.panel->SetAnchors({0, 1}, {0, 1});
+             c.panel->SetSizeDelta({10, 10});
+         },
+         [](Cover& c) { c.panel->Stretch(); }},
+        {"made a raycast target", false, [](Cover& c) { c.image->raycastTarget = false; },
+         [](Cover& c) { c.image->raycastTarget = true; }},
+        {"its image enabled", false, [](Cover& c) { c.image->SetEnabled(false); },
+         [](Cover& c) { c.image->SetEnabled(true); }},
+        {"its group blocks again", false,
+         [](Cover& c) { c.panel->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         [](Cover& c) { c.panel->canvasGroup()->blocksRaycasts = true; }},
+        {"moved above it among siblings", false, [](Cover& c) { c.holder->SetAsFirstSibling(); },
+         [](Cover& c) { c.holder->SetAsLastSibling(); }},
+        {"its canvas sorted above", true, [](Cover& c) { c.ownCanvas->sortingOrder = -1; },
+         [](Cover& c) { c.ownCanvas->sortingOrder = 1; }},
+        {"its canvas enabled", true, [](Cover& c) { c.ownCanvas->SetEnabled(false); },
+         [](Cover& c) { c.ownCanvas->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        Cover cover{};
+        cover.holder = MakeRect("Holder", c.onItsOwnCanvas ? nullptr : &root(), {0, 0}, {0, 0});
+        if (c.onItsOwnCanvas) cover.ownCanvas = cover.holder->gameObject().AddComponent<Canvas>();
+        if (!c.onItsOwnCanvas) cover.holder->Stretch();
+        cover.panel = MakeRect("Panel", cover.holder, {0, 0}, {0, 0});
+        cover.panel->Stretch();
+        cover.image = cover.panel->gameObject().AddComponent<Image>();
+        Frames(1);  // laid out once, as a panel made with its scene is
+        c.hide(cover);
+        Input::InjectPointerDown(1, press);
+        Input::InjectPointerMove(1, press + Vec2{radiusPx, 0});
+        Frames(2);
+        ASSERT_TRUE(joystick->isHeld()) << c.name << ": held while the panel is out of the way";
+        EXPECT_FALSE(joystick->IsCovered()) << c.name;
+
+        c.show(cover);
+        EXPECT_TRUE(joystick->IsCovered()) << c.name << ": seen at once";
+        Frames(1);
+        EXPECT_FALSE(joystick->isHeld()) << c.name << ": let go in the frame after the change";
+        EXPECT_EQ(joystick->Direction(), Vec2::zero()) << c.name;
+
+        Input::InjectPointerUp(1, press);
+        Destroy(&cover.holder->gameObject());
+        Frames(1);
+        EXPECT_FALSE(joystick->IsCovered()) << c.name << ": gone with the panel";
+    }
+}
+
+TEST_F(JoystickTest, AButtonPulsingBesideTheMiddleLeavesTheFingerAloneUntilItReachesIt) {
+    RectTransform* button = MakeRect("Ads", &root(), {0.5f, 0.25f}, {100, 100}, {300, 0});
+    button->gameObject().AddComponent<Image>();
+    const Tween pulse = TweenScale(*button, 1.2f, 0.25f).SetLoops(-1, LoopType::Yoyo);
+    Input::InjectPointerDown(1, press);
+    Frames(1);
+    Advance(2.0f);
+    EXPECT_TRUE(joystick->isHeld()) << "a pulse that never reaches the middle";
+
+    pulse.Kill();
+    TweenScale(*button, 8.0f, 0.5f);
+    Advance(0.6f);
+    EXPECT_FALSE(joystick->isHeld()) << "grown over the middle of the area";
 }
 
 }  // namespace
