@@ -220,6 +220,7 @@ void PhysicsWorld::PushChangedColliders() {
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
         collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        collider->poseWritten_ = true;
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
     }
@@ -254,6 +255,9 @@ void PhysicsWorld::ReadBackBodies() {
 }
 
 bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
+    // Only this world moves a static body, so one whose pose was not written keeps the pose it was searched at.
+    if (collider.ownBody_ && !collider.poseWritten_ && !collider.searchStale_) return false;
+    collider.poseWritten_ = false;
     const b2Transform& pose = collider.fixture_->GetBody()->GetTransform();
     if (!collider.searchStale_ && pose.p.x == collider.searchedX_ && pose.p.y == collider.searchedY_ &&
         pose.q.s == collider.searchedAngleSin_ && pose.q.c == collider.searchedAngleCos_) {
