@@ -82,7 +82,11 @@ void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item) {
     list.pop_back();
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {}
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    // Bodies here move by velocity alone and nothing ever applies a force, so the world need not walk every
+    // body after each step to clear forces that are always zero.
+    world_->SetAutoClearForces(false);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
