@@ -1,7 +1,6 @@
 #include "platform/physics/TriggerTracker.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,24 +28,19 @@ bool TriggerTracker::IsTouching(std::uint64_t key) const {
 
 void TriggerTracker::EndStep() {
     // A pair of two triggers is found as (a, b) and as (b, a), maybe by more than one search: the one kept,
-    // which decides whose callbacks run first, must not depend on the order of the searches. Pairs alike in
-    // key and first side are alike in all, so merging the sorted searches with the kept pairs (already in
-    // key order, each key once) gives what sorting them all would.
-    const auto byKeyThenFirst = [](const Pair& x, const Pair& y) {
+    // which decides whose callbacks run first, must not depend on the order of the searches.
+    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) {
         if (x.key != y.key) return x.key < y.key;
         return x.a->GetInstanceID() < y.a->GetInstanceID();
-    };
-    std::sort(found_.begin(), found_.end(), byKeyThenFirst);
-    now_.clear();
-    std::merge(found_.begin(), found_.end(), kept_.begin(), kept_.end(), std::back_inserter(now_), byKeyThenFirst);
-    now_.erase(std::unique(now_.begin(), now_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-               now_.end());
+    });
+    found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                 found_.end());
 
     events_.clear();
     auto before = touching_.begin();
-    auto now = now_.begin();
-    while (before != touching_.end() || now != now_.end()) {
-        if (now == now_.end() || (before != touching_.end() && before->key < now->key)) {
+    auto now = found_.begin();
+    while (before != touching_.end() || now != found_.end()) {
+        if (now == found_.end() || (before != touching_.end() && before->key < now->key)) {
             events_.push_back({before->key, before->a, before->b, false});
             ++before;
         } else if (before == touching_.end() || now->key < before->key) {
@@ -57,7 +51,7 @@ void TriggerTracker::EndStep() {
             ++now;
         }
     }
-    touching_.swap(now_);
+    touching_.swap(found_);
 
     // Exits first, so a body that leaves one zone for another hears them in that order.
     for (const bool enters : {false, true}) {

@@ -14,17 +14,14 @@ class Collider;
 // then tells both sides of each pair that began or ended. A callback may disable or destroy colliders.
 class TriggerTracker {
 public:
-    void BeginStep() {
-        found_.clear();
-        kept_.clear();
-    }
+    void BeginStep() { found_.clear(); }
     void Found(Collider& a, Collider& b);
     // Reports again the pairs of the last step for which `unchanged(a, b)` holds: both sides stood still, so
     // nobody searched for them this step.
     template <typename Unchanged>
     void KeepPairs(const Unchanged& unchanged) {
         for (const Pair& pair : touching_) {
-            if (unchanged(*pair.a, *pair.b)) kept_.push_back(pair);
+            if (unchanged(*pair.a, *pair.b)) found_.push_back(pair);
         }
     }
     void EndStep();
@@ -50,11 +47,7 @@ private:
     static void Deliver(Collider& receiver, Collider& other, bool enter);
 
     std::vector<Pair> touching_;  // sorted by key
-    // This step's pairs: those the searches found, in any order, and those kept, in the order of touching_;
-    // merged into `now_`, which becomes touching_.
     std::vector<Pair> found_;
-    std::vector<Pair> kept_;
-    std::vector<Pair> now_;
     std::vector<Event> events_;
     std::vector<Event> ending_;  // EndContactsOf's, kept so that ending contacts allocates nothing
 };
