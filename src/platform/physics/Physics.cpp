@@ -17,29 +17,33 @@ namespace {
 // Box2D needs a finite ray; nothing in a scene is this far away.
 constexpr float kLongestRay = 100000.0f;
 
+// Tells in two parts which fixtures a query takes: the trigger flag, which the fixture itself holds, before the
+// shape test, and the layer, which is the object's and so one more memory read away, only after a hit.
 struct QueryFilter {
     LayerMask mask;
     bool includeTriggers;
 
+    bool Admits(const b2Fixture& fixture) const { return includeTriggers || !fixture.IsSensor(); }
     Collider* Accept(b2Fixture& fixture) const {
         auto* collider = reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
-        if (!mask.Contains(collider->gameObject().layer())) return nullptr;
-        if (collider->isTrigger() && !includeTriggers) return nullptr;
-        return collider;
+        return mask.Contains(collider->gameObject().layer()) ? collider : nullptr;
     }
 };
 
-// Walks the broad-phase tree itself rather than through the world, so the filter runs before the shape test:
-// solid-only rays skip every trigger's shape. The tree is the same, so hits come in the same order.
+// Walks the broad-phase tree itself rather than through the world, so that the trigger flag is checked before
+// the shape test: solid-only rays skip every trigger's shape. The tree is the same, so hits come in the same order.
 class NearestHit {
 public:
     NearestHit(const b2BroadPhase& broadPhase, QueryFilter filter) : broadPhase_(broadPhase), filter_(filter) {}
 
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
         const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
-        Collider* collider = filter_.Accept(*proxy.fixture);
         b2RayCastOutput output;
-        if (!collider || !proxy.fixture->RayCast(&output, input, proxy.childIndex)) return input.maxFraction;
+        if (!filter_.Admits(*proxy.fixture) || !proxy.fixture->RayCast(&output, input, proxy.childIndex)) {
+            return input.maxFraction;
+        }
+        Collider* collider = filter_.Accept(*proxy.fixture);
+        if (!collider) return input.maxFraction;
         nearest = collider;
         fraction = output.fraction;
         point = (1.0f - fraction) * input.p1 + fraction * input.p2;
@@ -65,12 +69,13 @@ public:
 
     bool QueryCallback(int32 proxyId) {
         b2Fixture& fixture = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId))->fixture;
-        Collider* collider = filter_.Accept(fixture);
         b2Transform identity;
         identity.SetIdentity();
-        if (collider && b2TestOverlap(&shape_, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform())) {
-            results_[count++] = collider;
+        if (!filter_.Admits(fixture) ||
+            !b2TestOverlap(&shape_, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform())) {
+            return true;
         }
+        if (Collider* collider = filter_.Accept(fixture)) results_[count++] = collider;
         return count < results_.size();
     }
 
