@@ -69,6 +69,7 @@ private:
     float searchedX_ = 0.0f, searchedY_ = 0.0f, searchedAngleSin_ = 0.0f, searchedAngleCos_ = 0.0f;
     std::uint64_t searchedStep_ = 0;
     bool searchStale_ = true;
+    bool poseWritten_ = false;  // its static body was moved since the last search
     std::size_t worldIndex_ = 0;
 };
 

@@ -17,29 +17,37 @@ namespace {
 // Box2D needs a finite ray; nothing in a scene is this far away.
 constexpr float kLongestRay = 100000.0f;
 
+// Tells in two parts which fixtures a query takes: the trigger flag, which the fixture itself holds, before the
+// shape test, and the layer, which is the object's and so one more memory read away, only after a hit.
 struct QueryFilter {
     LayerMask mask;
     bool includeTriggers;
 
-    Collider* Accept(b2Fixture* fixture) const {
-        auto* collider = reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-        if (!mask.Contains(collider->gameObject().layer())) return nullptr;
-        if (collider->isTrigger() && !includeTriggers) return nullptr;
-        return collider;
+    bool Admits(const b2Fixture& fixture) const { return includeTriggers || !fixture.IsSensor(); }
+    Collider* Accept(b2Fixture& fixture) const {
+        auto* collider = reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+        return mask.Contains(collider->gameObject().layer()) ? collider : nullptr;
     }
 };
 
-class NearestHit final : public b2RayCastCallback {
+// Walks the broad-phase tree itself rather than through the world, so that the trigger flag is checked before
+// the shape test: solid-only rays skip every trigger's shape. The tree is the same, so hits come in the same order.
+class NearestHit {
 public:
-    explicit NearestHit(QueryFilter filter) : filter_(filter) {}
+    NearestHit(const b2BroadPhase& broadPhase, QueryFilter filter) : broadPhase_(broadPhase), filter_(filter) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider* collider = filter_.Accept(fixture);
-        if (!collider) return -1.0f;  // ignore it and go on
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+        b2RayCastOutput output;
+        if (!filter_.Admits(*proxy.fixture) || !proxy.fixture->RayCast(&output, input, proxy.childIndex)) {
+            return input.maxFraction;
+        }
+        Collider* collider = filter_.Accept(*proxy.fixture);
+        if (!collider) return input.maxFraction;
         nearest = collider;
-        this->point = point;
-        this->normal = normal;
-        this->fraction = fraction;
+        fraction = output.fraction;
+        point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        normal = output.normal;
         return fraction;  // only nearer hits from now on
     }
 
@@ -49,31 +57,40 @@ public:
     float fraction = 1.0f;
 
 private:
+    const b2BroadPhase& broadPhase_;
     QueryFilter filter_;
 };
 
-class OverlapCollector final : public b2QueryCallback {
+class OverlapCollector {
 public:
-    OverlapCollector(const b2Shape& shape, QueryFilter filter, std::span<Collider*> results)
-        : shape_(shape), filter_(filter), results_(results) {}
+    OverlapCollector(const b2BroadPhase& broadPhase, const b2Shape& shape, QueryFilter filter,
+                     std::span<Collider*> results)
+        : broadPhase_(broadPhase), shape_(shape), filter_(filter), results_(results) {}
 
-    bool ReportFixture(b2Fixture* fixture) override {
-        Collider* collider = filter_.Accept(fixture);
+    bool QueryCallback(int32 proxyId) {
+        b2Fixture& fixture = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId))->fixture;
         b2Transform identity;
         identity.SetIdentity();
-        if (collider && b2TestOverlap(&shape_, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform())) {
-            results_[count++] = collider;
+        if (!filter_.Admits(fixture) ||
+            !b2TestOverlap(&shape_, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform())) {
+            return true;
         }
+        if (Collider* collider = filter_.Accept(fixture)) results_[count++] = collider;
         return count < results_.size();
     }
 
     std::size_t count = 0;
 
 private:
+    const b2BroadPhase& broadPhase_;
     const b2Shape& shape_;
     QueryFilter filter_;
     std::span<Collider*> results_;
 };
+
+const b2BroadPhase& BroadPhase() {
+    return Engine::Current().System<PhysicsWorld>().world().GetContactManager().m_broadPhase;
+}
 
 }  // namespace
 
@@ -86,8 +103,9 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
     const b2Vec2 start = plane::ToPlane(origin);
     const b2Vec2 end = start + (reach / length) * along;
-    NearestHit hit(QueryFilter{mask, includeTriggers});
-    Engine::Current().System<PhysicsWorld>().world().RayCast(&hit, start, end);
+    const b2BroadPhase& broadPhase = BroadPhase();
+    NearestHit hit(broadPhase, QueryFilter{mask, includeTriggers});
+    broadPhase.RayCast(&hit, b2RayCastInput{start, end, 1.0f});
     if (!hit.nearest) return std::nullopt;
     return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
                       hit.fraction * reach};
@@ -116,8 +134,9 @@ int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Colli
     identity.SetIdentity();
     shape->ComputeAABB(&bounds, identity, 0);
 
-    OverlapCollector collector(*shape, QueryFilter{mask, includeTriggers}, results);
-    Engine::Current().System<PhysicsWorld>().world().QueryAABB(&collector, bounds);
+    const b2BroadPhase& broadPhase = BroadPhase();
+    OverlapCollector collector(broadPhase, *shape, QueryFilter{mask, includeTriggers}, results);
+    broadPhase.Query(&collector, bounds);
     return static_cast<int>(collector.count);
 }
 

@@ -22,19 +22,24 @@ Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fi
 // moved, so the colliders that stood still keep their pairs of the last step unsearched. A trigger pair needs a
 // body on at least one side (two static colliders never pair). Two colliders of one body never trigger each
 // other. A pair of two moving colliders is found from both sides; the tracker keeps it once.
-class TriggerQuery final : public b2QueryCallback {
+// It walks the broad-phase tree itself and sorts candidates out by their fixtures alone, so a candidate that
+// cannot pair costs no look at its collider.
+class TriggerQuery {
 public:
-    TriggerQuery(Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
-        : moved_(moved), fixture_(fixture), tracker_(tracker) {}
+    TriggerQuery(const b2BroadPhase& broadPhase, Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
+        : broadPhase_(broadPhase), moved_(moved), fixture_(fixture), tracker_(tracker) {}
 
-    bool ReportFixture(b2Fixture* candidate) override {
-        Collider& other = *ColliderOf(candidate);
-        // Static colliders have no body: two of them never pair.
-        if (&other == &moved_ || other.attachedRigidbody() == moved_.attachedRigidbody()) return true;
-        const bool otherIsTrigger = other.isTrigger();
-        if (!otherIsTrigger && !moved_.isTrigger()) return true;
-        if (b2TestOverlap(fixture_.GetShape(), 0, candidate->GetShape(), 0, fixture_.GetBody()->GetTransform(),
-                          candidate->GetBody()->GetTransform())) {
+    bool QueryCallback(int32 proxyId) {
+        b2Fixture& candidate = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId))->fixture;
+        const b2Body& body = *fixture_.GetBody();
+        const b2Body& otherBody = *candidate.GetBody();
+        // Colliders of one Rigidbody share its body; static colliders each have a static body of their own.
+        const bool bothStatic = body.GetType() == b2_staticBody && otherBody.GetType() == b2_staticBody;
+        if (&candidate == &fixture_ || &otherBody == &body || bothStatic) return true;
+        if (!candidate.IsSensor() && !fixture_.IsSensor()) return true;
+        if (b2TestOverlap(fixture_.GetShape(), 0, candidate.GetShape(), 0, body.GetTransform(),
+                          otherBody.GetTransform())) {
+            Collider& other = *ColliderOf(&candidate);
             // Told as from the side with the body, whichever side searched.
             Collider& bodied = moved_.attachedRigidbody() ? moved_ : other;
             Collider& partner = &bodied == &moved_ ? other : moved_;
@@ -45,6 +50,7 @@ public:
     }
 
 private:
+    const b2BroadPhase& broadPhase_;
     Collider& moved_;
     b2Fixture& fixture_;
     TriggerTracker& tracker_;
@@ -76,7 +82,11 @@ void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item) {
     list.pop_back();
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {}
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    // Bodies here move by velocity alone and nothing ever applies a force, so the world need not walk every
+    // body after each step to clear forces that are always zero.
+    world_->SetAutoClearForces(false);
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -220,6 +230,7 @@ void PhysicsWorld::PushChangedColliders() {
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
         collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        collider->poseWritten_ = true;
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
     }
@@ -254,6 +265,9 @@ void PhysicsWorld::ReadBackBodies() {
 }
 
 bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
+    // Only this world moves a static body, so one whose pose was not written keeps the pose it was searched at.
+    if (collider.ownBody_ && !collider.poseWritten_ && !collider.searchStale_) return false;
+    collider.poseWritten_ = false;
     const b2Transform& pose = collider.fixture_->GetBody()->GetTransform();
     if (!collider.searchStale_ && pose.p.x == collider.searchedX_ && pose.p.y == collider.searchedY_ &&
         pose.q.s == collider.searchedAngleSin_ && pose.q.c == collider.searchedAngleCos_) {
@@ -271,10 +285,11 @@ bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
 void PhysicsWorld::FindTriggerOverlaps() {
     ++step_;
     triggers_.BeginStep();
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
     for (Collider* collider : colliders_) {
         if (!MovedSinceSearched(*collider)) continue;
-        TriggerQuery query(*collider, *collider->fixture_, triggers_);
-        world_->QueryAABB(&query, collider->fixture_->GetAABB(0));
+        TriggerQuery query(broadPhase, *collider, *collider->fixture_, triggers_);
+        broadPhase.Query(&query, collider->fixture_->GetAABB(0));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;

@@ -73,6 +73,26 @@ TEST_F(PhysicsTest, ZonesMovedOrScaledThroughTheirParentReachBodiesAtRest) {
     EXPECT_EQ(Sorted(zone->heard), Sorted({"enter Idle", "enter Resting", "exit Idle", "exit Resting"}));
 }
 
+// Pairs that stand still are carried over from step to step while, in the same steps, other pairs of the
+// same colliders begin and end: nobody at rest hears an exit, nor an enter twice.
+TEST_F(PhysicsTest, PairsAtRestLastWhileOthersComeAndGo) {
+    TriggerLog* zone = Listen(Box("Zone", {0, 0, 0}, {4, 1, 4}, true));
+    TriggerLog* pad = Listen(Box("Pad", {0.5f, 0, 0}, {1, 1, 1}, true));
+    BoxCollider* parkedBox = Box("Parked", {0.5f, 0, 0}, {0.5f, 1, 0.5f}, true);
+    Body(parkedBox, true);  // a trigger at rest in both zones
+    TriggerLog* parked = Listen(parkedBox);
+    BoxCollider* carBox = Box("Car", {-4, 0, 0}, {0.5f, 1, 0.5f});
+    Drive(carBox, {5, 0, 0}, true);  // through both zones and the parked trigger, and out again
+    TriggerLog* car = Listen(carBox);
+
+    Advance(2.0f);
+    EXPECT_EQ(zone->heard, (Heard{"enter Parked", "enter Car", "exit Car"}));
+    EXPECT_EQ(pad->heard, (Heard{"enter Parked", "enter Car", "exit Car"}));
+    EXPECT_EQ(Sorted(parked->heard), Sorted({"enter Zone", "enter Pad", "enter Car", "exit Car"}));
+    EXPECT_EQ(Sorted(car->heard),
+              Sorted({"enter Zone", "enter Pad", "enter Parked", "exit Zone", "exit Pad", "exit Parked"}));
+}
+
 TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
     BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
