@@ -54,6 +54,7 @@ private:
     Vec3 center_;
     bool isTrigger_ = false;
     b2Fixture* fixture_ = nullptr;
+    int treeProxy_ = -1;  // the fixture's in the world's query trees
     b2Body* ownBody_ = nullptr;  // a static body of its own when no Rigidbody carries it
     Rigidbody* rigidbody_ = nullptr;
     // What the fixture was built from, to see when it must be rebuilt.

@@ -30,19 +30,15 @@ struct QueryFilter {
     }
 };
 
-// Walks the broad-phase tree itself rather than through the world, so that the trigger flag is checked before
-// the shape test: solid-only rays skip every trigger's shape. The tree is the same, so hits come in the same order.
+// Keeps the nearest hit of the fixtures the filter takes; the trees hand it only the kinds the filter may take.
 class NearestHit {
 public:
-    NearestHit(const b2BroadPhase& broadPhase, QueryFilter filter) : broadPhase_(broadPhase), filter_(filter) {}
+    explicit NearestHit(QueryFilter filter) : filter_(filter) {}
 
-    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        const auto& proxy = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+    float operator()(b2Fixture& fixture, const b2RayCastInput& input) {
         b2RayCastOutput output;
-        if (!filter_.Admits(*proxy.fixture) || !proxy.fixture->RayCast(&output, input, proxy.childIndex)) {
-            return input.maxFraction;
-        }
-        Collider* collider = filter_.Accept(*proxy.fixture);
+        if (!filter_.Admits(fixture) || !fixture.RayCast(&output, input, 0)) return input.maxFraction;
+        Collider* collider = filter_.Accept(fixture);
         if (!collider) return input.maxFraction;
         nearest = collider;
         fraction = output.fraction;
@@ -57,18 +53,15 @@ public:
     float fraction = 1.0f;
 
 private:
-    const b2BroadPhase& broadPhase_;
     QueryFilter filter_;
 };
 
 class OverlapCollector {
 public:
-    OverlapCollector(const b2BroadPhase& broadPhase, const b2Shape& shape, QueryFilter filter,
-                     std::span<Collider*> results)
-        : broadPhase_(broadPhase), shape_(shape), filter_(filter), results_(results) {}
+    OverlapCollector(const b2Shape& shape, QueryFilter filter, std::span<Collider*> results)
+        : shape_(shape), filter_(filter), results_(results) {}
 
-    bool QueryCallback(int32 proxyId) {
-        b2Fixture& fixture = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId))->fixture;
+    bool operator()(b2Fixture& fixture) {
         b2Transform identity;
         identity.SetIdentity();
         if (!filter_.Admits(fixture) ||
@@ -82,15 +75,22 @@ public:
     std::size_t count = 0;
 
 private:
-    const b2BroadPhase& broadPhase_;
     const b2Shape& shape_;
     QueryFilter filter_;
     std::span<Collider*> results_;
 };
 
-const b2BroadPhase& BroadPhase() {
-    return Engine::Current().System<PhysicsWorld>().world().GetContactManager().m_broadPhase;
-}
+// Hands Box2D's own broad-phase tree's fixtures to a visitor.
+template <typename Visit>
+struct BroadPhaseWalker {
+    const b2BroadPhase& broadPhase;
+    Visit& visit;
+    bool QueryCallback(int32 proxy) {
+        return visit(*static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture);
+    }
+};
+
+PhysicsWorld& World() { return Engine::Current().System<PhysicsWorld>(); }
 
 }  // namespace
 
@@ -103,9 +103,8 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
     const b2Vec2 start = plane::ToPlane(origin);
     const b2Vec2 end = start + (reach / length) * along;
-    const b2BroadPhase& broadPhase = BroadPhase();
-    NearestHit hit(broadPhase, QueryFilter{mask, includeTriggers});
-    broadPhase.RayCast(&hit, b2RayCastInput{start, end, 1.0f});
+    NearestHit hit(QueryFilter{mask, includeTriggers});
+    World().trees().RayCast(b2RayCastInput{start, end, 1.0f}, includeTriggers, hit);
     if (!hit.nearest) return std::nullopt;
     return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
                       hit.fraction * reach};
@@ -134,9 +133,12 @@ int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Colli
     identity.SetIdentity();
     shape->ComputeAABB(&bounds, identity, 0);
 
-    const b2BroadPhase& broadPhase = BroadPhase();
-    OverlapCollector collector(broadPhase, *shape, QueryFilter{mask, includeTriggers}, results);
-    broadPhase.Query(&collector, bounds);
+    OverlapCollector collector(*shape, QueryFilter{mask, includeTriggers}, results);
+    // Box2D's tree, not the world's split ones: a caller with a full buffer keeps the first hits, so the order in
+    // which they come decides which, and the split trees would hand them over in another.
+    const b2BroadPhase& broadPhase = World().world().GetContactManager().m_broadPhase;
+    BroadPhaseWalker<OverlapCollector> walker{broadPhase, collector};
+    broadPhase.Query(&walker, bounds);
     return static_cast<int>(collector.count);
 }
 

@@ -22,15 +22,14 @@ Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fi
 // moved, so the colliders that stood still keep their pairs of the last step unsearched. A trigger pair needs a
 // body on at least one side (two static colliders never pair). Two colliders of one body never trigger each
 // other. A pair of two moving colliders is found from both sides; the tracker keeps it once.
-// It walks the broad-phase tree itself and sorts candidates out by their fixtures alone, so a candidate that
+// A solid searches the triggers' tree only. Candidates are sorted out by their fixtures alone, so a candidate that
 // cannot pair costs no look at its collider.
 class TriggerQuery {
 public:
-    TriggerQuery(const b2BroadPhase& broadPhase, Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
-        : broadPhase_(broadPhase), moved_(moved), fixture_(fixture), tracker_(tracker) {}
+    TriggerQuery(Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
+        : moved_(moved), fixture_(fixture), tracker_(tracker) {}
 
-    bool QueryCallback(int32 proxyId) {
-        b2Fixture& candidate = *static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId))->fixture;
+    bool operator()(b2Fixture& candidate) {
         const b2Body& body = *fixture_.GetBody();
         const b2Body& otherBody = *candidate.GetBody();
         // Colliders of one Rigidbody share its body; static colliders each have a static body of their own.
@@ -50,7 +49,6 @@ public:
     }
 
 private:
-    const b2BroadPhase& broadPhase_;
     Collider& moved_;
     b2Fixture& fixture_;
     TriggerTracker& tracker_;
@@ -190,6 +188,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (collider.isTrigger_) def.filter.maskBits = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.fixture_ = body->CreateFixture(&def);
+    collider.treeProxy_ = trees_.Insert(*collider.fixture_);
     collider.searchStale_ = true;
     collider.rigidbody_ = carrier;
     collider.builtFootprint_ = footprint;
@@ -197,6 +196,8 @@ void PhysicsWorld::Attach(Collider& collider) {
 
 void PhysicsWorld::Detach(Collider& collider) {
     if (!collider.fixture_) return;
+    trees_.Remove(*collider.fixture_, collider.treeProxy_);
+    collider.treeProxy_ = -1;
     if (collider.ownBody_) {
         world_->DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
@@ -285,11 +286,16 @@ bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
 void PhysicsWorld::FindTriggerOverlaps() {
     ++step_;
     triggers_.BeginStep();
-    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    // Every moved box is followed before any search, so each search sees the whole step's poses.
+    movedThisStep_.clear();
     for (Collider* collider : colliders_) {
         if (!MovedSinceSearched(*collider)) continue;
-        TriggerQuery query(broadPhase, *collider, *collider->fixture_, triggers_);
-        broadPhase.Query(&query, collider->fixture_->GetAABB(0));
+        trees_.Follow(*collider->fixture_, collider->treeProxy_);
+        movedThisStep_.push_back(collider);
+    }
+    for (Collider* collider : movedThisStep_) {
+        b2Fixture& fixture = *collider->fixture_;
+        trees_.Query(fixture.GetAABB(0), fixture.IsSensor(), true, TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;

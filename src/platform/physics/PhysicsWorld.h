@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/physics/ColliderTrees.h"
 #include "platform/physics/TriggerTracker.h"
 #include "platform/scene/EngineSystem.h"
 
@@ -30,6 +31,8 @@ public:
     // Every collider that is in the world (enabled, on an active object).
     const std::vector<Collider*>& colliders() const { return colliders_; }
     b2World& world() { return *world_; }
+    // What queries walk: the fixtures as of the last step, or of their attaching if that came later.
+    const ColliderTrees& trees() const { return trees_; }
 
     void Add(Collider& collider);
     // Ends the collider's trigger contacts at once, with exit callbacks to both sides.
@@ -63,6 +66,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    ColliderTrees trees_;
+    std::vector<Collider*> movedThisStep_;
     TriggerTracker triggers_;
     std::uint64_t step_ = 0;
 };

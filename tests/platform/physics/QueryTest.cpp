@@ -79,6 +79,37 @@ TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
     }
 }
 
+TEST_F(PhysicsTest, RayTakesTheNearestOfSolidsAndTriggersAndFollowsAChangeOfKind) {
+    BoxCollider* wall = Box("Wall", {2, 0, 0}, {0.5f, 1, 2});
+    BoxCollider* zone = Box("Zone", {4, 0, 0}, {0.5f, 1, 2}, true);
+    Frames(1);
+    auto nearest = [] {
+        auto hit = Physics::Raycast({0, 0, 0}, Vec3::right(), 10.0f, LayerMask::All(), true);
+        return hit ? hit->collider->gameObject().name() : std::string("nothing");
+    };
+    EXPECT_EQ(nearest(), "Wall");  // a trigger behind a solid stays hidden
+    wall->SetTrigger(true);
+    zone->SetTrigger(false);
+    EXPECT_EQ(nearest(), "Wall");
+    EXPECT_EQ(Physics::Raycast({0, 0, 0}, Vec3::right(), 10.0f, LayerMask::All(), false)->collider, zone);
+    wall->SetEnabled(false);
+    EXPECT_EQ(nearest(), "Zone");
+}
+
+TEST_F(PhysicsTest, QueriesFindBodiesWhereTheStepsMovedThem) {
+    BoxCollider* cart = Box("Cart", {0, 0, 2}, {0.5f, 1, 0.5f});
+    Drive(cart, {5, 0, 0});  // 10 m in the 2 s below: far out of any margin round where it began
+    BoxCollider* probe = Box("Probe", {8, 0, 2}, {0.2f, 1, 0.2f}, true);
+    TriggerLog* heard = Listen(probe);
+    Frames(1);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vec3::forward(), 5.0f));
+    Frames(120);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::forward(), 5.0f));
+    const float x = cart->transform().position().x;
+    EXPECT_TRUE(Physics::Raycast({x, 0, 0}, Vec3::forward(), 5.0f));
+    EXPECT_EQ(heard->heard, (std::vector<std::string>{"enter Cart", "exit Cart"}));
+}
+
 TEST_F(PhysicsTest, OverlapStopsWhenTheBufferIsFull) {
     for (int i = 0; i < 15; ++i) Ball("Money", {0.1f * static_cast<float>(i), 0, 0}, 0.2f, true);
     Ball("OutOfReach", {10, 0, 0}, 0.2f);
