@@ -24,6 +24,11 @@ void Collider::SetTrigger(bool isTrigger) {
     ShapeChanged();
 }
 
+void Collider::OnLayerChanged() {
+    if (!fixture_) return;
+    if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->LayerChanged(*this);
+}
+
 void Collider::ShapeChanged() {
     if (!fixture_) return;
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Rebuild(*this);

@@ -8,6 +8,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/physics/ColliderFootprint.h"
+#include "platform/physics/TreePlace.h"
 #include "platform/scene/Component.h"
 
 class b2Body;
@@ -43,6 +44,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnLayerChanged() override;
 
 protected:
     // Subclasses call this when a value their footprint depends on changes.
@@ -54,7 +56,7 @@ private:
     Vec3 center_;
     bool isTrigger_ = false;
     b2Fixture* fixture_ = nullptr;
-    int treeProxy_ = -1;  // the fixture's in the world's query trees
+    TreePlace treePlace_;  // the fixture's in the world's query trees
     b2Body* ownBody_ = nullptr;  // a static body of its own when no Rigidbody carries it
     Rigidbody* rigidbody_ = nullptr;
     // What the fixture was built from, to see when it must be rebuilt.

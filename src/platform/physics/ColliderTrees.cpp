@@ -2,13 +2,27 @@
 
 namespace gy {
 
-int ColliderTrees::Insert(b2Fixture& fixture) { return TreeOf(fixture).CreateProxy(fixture.GetAABB(0), &fixture); }
+TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
+    const int tree = TreeFor(fixture, layer);
+    if (counts_[static_cast<std::size_t>(tree)]++ == 0) (tree % 2 ? filledTriggers_ : filledSolids_) |= Slots{1} << (tree / 2);
+    return {tree, trees_[static_cast<std::size_t>(tree)].CreateProxy(fixture.GetAABB(0), &fixture)};
+}
 
-void ColliderTrees::Remove(const b2Fixture& fixture, int proxy) { TreeOf(fixture).DestroyProxy(proxy); }
+void ColliderTrees::Remove(TreePlace place) {
+    trees_[static_cast<std::size_t>(place.tree)].DestroyProxy(place.proxy);
+    if (--counts_[static_cast<std::size_t>(place.tree)] == 0) {
+        (place.tree % 2 ? filledTriggers_ : filledSolids_) &= ~(Slots{1} << (place.tree / 2));
+    }
+}
 
-void ColliderTrees::Follow(b2Fixture& fixture, int proxy) {
+void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
+    if (!InItsTree(fixture, layer, place)) {
+        Remove(place);
+        place = Insert(fixture, layer);
+        return;
+    }
     // The margin round each box keeps small moves from reinserting it; it need not lean the way it went.
-    TreeOf(fixture).MoveProxy(proxy, fixture.GetAABB(0), b2Vec2_zero);
+    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, fixture.GetAABB(0), b2Vec2_zero);
 }
 
 }  // namespace gy

@@ -3,33 +3,52 @@
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/TreePlace.h"
+
 namespace gy {
 
-// The world's fixtures once more, solids and triggers each in a tree of their own. Box2D's broad phase keeps both
-// in one tree, and most of our colliders are triggers, so a ray or box that asks for solids only walked past
-// every trigger's node on the way. Here a query walks just the kinds it asks for. A fixture's box is followed
-// whenever its pose may have changed, so a query finds every fixture it overlaps; the shape tests decide.
+// The world's fixtures once more, in a tree for each layer and kind (solid or trigger). Box2D's broad phase
+// keeps them all in one tree, where large boxes (walls, locked areas, zones) overlap almost every spot, so a
+// short ray along a belt walked most of the tree. Here a query walks only the layers and kinds it asks for.
+// A fixture's box is followed whenever its pose may have changed, so a query finds every fixture it overlaps;
+// the shape tests decide.
 class ColliderTrees {
 public:
-    // The fixture goes into the tree of its kind; returns its proxy there.
-    int Insert(b2Fixture& fixture);
-    void Remove(const b2Fixture& fixture, int proxy);
-    // Follows the fixture's current box after its body moved.
-    void Follow(b2Fixture& fixture, int proxy);
+    TreePlace Insert(b2Fixture& fixture, int layer);
+    void Remove(TreePlace place);
+    // Follows the fixture's current box, into another tree when its layer changed.
+    void Follow(b2Fixture& fixture, int layer, TreePlace& place);
 
-    // Calls `visit(fixture)` for every fixture of the asked kinds whose box overlaps `box`, until it returns false.
+    // Calls `visit(fixture)` for every fixture of the asked kinds, whatever its layer, whose box overlaps `box`,
+    // until it returns false.
     template <typename Visit>
     void Query(const b2AABB& box, bool solids, bool triggers, Visit&& visit) const;
 
-    // Calls `visit(fixture, input)` for every fixture of the asked kinds whose box the ray crosses; `visit`
-    // returns the fraction to clip the ray to (as Box2D's tree callbacks do). Solids are walked first, and the
-    // triggers' walk starts clipped to where the solids' ended.
+    // Calls `visit(fixture, input)` for every fixture of the asked layers and kinds whose box the ray crosses;
+    // `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do. Each tree's walk starts
+    // clipped to where the walks before it ended.
     template <typename Visit>
-    void RayCast(b2RayCastInput input, bool triggers, Visit&& visit) const;
+    void RayCast(b2RayCastInput input, LayerMask layers, bool triggers, Visit&& visit) const;
 
 private:
-    const b2DynamicTree& TreeOf(const b2Fixture& fixture) const { return fixture.IsSensor() ? triggers_ : solids_; }
-    b2DynamicTree& TreeOf(const b2Fixture& fixture) { return fixture.IsSensor() ? triggers_ : solids_; }
+    // One slot past the mask's layers takes objects whose layer no mask can name.
+    static constexpr int kLayerSlots = 33;
+    using Slots = std::uint64_t;  // a bit for each layer slot
+    static constexpr Slots kEverySlot = (Slots{1} << kLayerSlots) - 1;
+
+    static int SlotOf(int layer) { return layer >= 0 && layer < kLayerSlots - 1 ? layer : kLayerSlots - 1; }
+    static int TreeFor(const b2Fixture& fixture, int layer) {
+        return 2 * SlotOf(layer) + (fixture.IsSensor() ? 1 : 0);
+    }
+    // Whether the fixture, of the given layer now, is kept where its layer belongs.
+    static bool InItsTree(const b2Fixture& fixture, int layer, TreePlace place) {
+        return place.tree == TreeFor(fixture, layer);
+    }
 
     template <typename Visit>
     struct Walker {
@@ -44,32 +63,48 @@ private:
         }
     };
 
-    b2DynamicTree solids_;
-    b2DynamicTree triggers_;
+    // Calls `walk(tree)` for each tree that holds something, among the solids' or triggers' of the given slots,
+    // until it returns false.
+    template <typename Walk>
+    bool EachTree(Slots slots, bool trigger, Walk&& walk) const;
+
+    std::array<b2DynamicTree, 2 * kLayerSlots> trees_;
+    std::array<int, 2 * kLayerSlots> counts_{};
+    Slots filledSolids_ = 0, filledTriggers_ = 0;  // an empty tree is not walked at all
 };
+
+template <typename Walk>
+bool ColliderTrees::EachTree(Slots slots, bool trigger, Walk&& walk) const {
+    for (Slots left = slots & (trigger ? filledTriggers_ : filledSolids_); left != 0; left &= left - 1) {
+        const int tree = 2 * std::countr_zero(left) + (trigger ? 1 : 0);
+        if (!walk(trees_[static_cast<std::size_t>(tree)])) return false;
+    }
+    return true;
+}
 
 template <typename Visit>
 void ColliderTrees::Query(const b2AABB& box, bool solids, bool triggers, Visit&& visit) const {
     bool going = true;
     auto until = [&](b2Fixture& fixture) { return going = visit(fixture); };
-    if (solids) {
-        Walker<decltype(until)> walker{solids_, until, 1.0f};
-        solids_.Query(&walker, box);
-    }
-    if (triggers && going) {
-        Walker<decltype(until)> walker{triggers_, until, 1.0f};
-        triggers_.Query(&walker, box);
-    }
+    auto walk = [&](const b2DynamicTree& tree) {
+        Walker<decltype(until)> walker{tree, until, 1.0f};
+        tree.Query(&walker, box);
+        return going;
+    };
+    if (solids && !EachTree(kEverySlot, false, walk)) return;
+    if (triggers) EachTree(kEverySlot, true, walk);
 }
 
 template <typename Visit>
-void ColliderTrees::RayCast(b2RayCastInput input, bool triggers, Visit&& visit) const {
-    Walker<Visit> solidWalker{solids_, visit, input.maxFraction};
-    solids_.RayCast(&solidWalker, input);
-    if (!triggers || solidWalker.clippedAt <= 0.0f) return;
-    input.maxFraction = solidWalker.clippedAt;
-    Walker<Visit> triggerWalker{triggers_, visit, input.maxFraction};
-    triggers_.RayCast(&triggerWalker, input);
+void ColliderTrees::RayCast(b2RayCastInput input, LayerMask layers, bool triggers, Visit&& visit) const {
+    auto walk = [&](const b2DynamicTree& tree) {
+        Walker<Visit> walker{tree, visit, input.maxFraction};
+        tree.RayCast(&walker, input);
+        input.maxFraction = walker.clippedAt;
+        return walker.clippedAt > 0.0f;
+    };
+    if (!EachTree(layers.value, false, walk)) return;
+    if (triggers) EachTree(layers.value, true, walk);
 }
 
 }  // namespace gy

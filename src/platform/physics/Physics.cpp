@@ -104,7 +104,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     const b2Vec2 start = plane::ToPlane(origin);
     const b2Vec2 end = start + (reach / length) * along;
     NearestHit hit(QueryFilter{mask, includeTriggers});
-    World().trees().RayCast(b2RayCastInput{start, end, 1.0f}, includeTriggers, hit);
+    World().trees().RayCast(b2RayCastInput{start, end, 1.0f}, mask, includeTriggers, hit);
     if (!hit.nearest) return std::nullopt;
     return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
                       hit.fraction * reach};

@@ -138,6 +138,10 @@ void PhysicsWorld::Rebuild(Collider& collider) {
     Attach(collider);
 }
 
+void PhysicsWorld::LayerChanged(Collider& collider) {
+    trees_.Follow(*collider.fixture_, collider.gameObject().layer(), collider.treePlace_);
+}
+
 void PhysicsWorld::Reattach(const Transform& root) {
     for (Collider* collider : colliders_) {
         if (collider->transform().IsChildOf(root)) Rebuild(*collider);
@@ -188,7 +192,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (collider.isTrigger_) def.filter.maskBits = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.fixture_ = body->CreateFixture(&def);
-    collider.treeProxy_ = trees_.Insert(*collider.fixture_);
+    collider.treePlace_ = trees_.Insert(*collider.fixture_, collider.gameObject().layer());
     collider.searchStale_ = true;
     collider.rigidbody_ = carrier;
     collider.builtFootprint_ = footprint;
@@ -196,8 +200,8 @@ void PhysicsWorld::Attach(Collider& collider) {
 
 void PhysicsWorld::Detach(Collider& collider) {
     if (!collider.fixture_) return;
-    trees_.Remove(*collider.fixture_, collider.treeProxy_);
-    collider.treeProxy_ = -1;
+    trees_.Remove(collider.treePlace_);
+    collider.treePlace_ = {};
     if (collider.ownBody_) {
         world_->DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
@@ -290,7 +294,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     movedThisStep_.clear();
     for (Collider* collider : colliders_) {
         if (!MovedSinceSearched(*collider)) continue;
-        trees_.Follow(*collider->fixture_, collider->treeProxy_);
+        trees_.Follow(*collider->fixture_, collider->gameObject().layer(), collider->treePlace_);
         movedThisStep_.push_back(collider);
     }
     for (Collider* collider : movedThisStep_) {

@@ -42,6 +42,8 @@ public:
     void ApplyKinematic(Rigidbody& body);
     // Builds the collider's shape again from its current values.
     void Rebuild(Collider& collider);
+    // Files the collider under its object's new layer, for the queries that ask by layer.
+    void LayerChanged(Collider& collider);
 
 private:
     // The nearest Rigidbody in the world at or above the collider's object.

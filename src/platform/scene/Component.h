@@ -62,6 +62,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Its object's layer changed (for those that sort objects by layer).
+    virtual void OnLayerChanged() {}
 
     bool isDestroyPending() const { return destroyPending_; }
 

@@ -29,6 +29,12 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    for (const auto& component : components_) component->OnLayerChanged();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases) {
     Component* raw = component.get();
     raw->gameObject_ = this;

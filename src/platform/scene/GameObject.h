@@ -39,7 +39,7 @@ public:
     void SetActive(bool active);
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
     bool isDestroyPending() const { return destroyPending_; }
 
     template <typename T, typename... Args>
