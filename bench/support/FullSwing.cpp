@@ -252,9 +252,15 @@ void FactoryInFullSwing::Measure(benchmark::State& state) {
     const long allocationsBefore = AllocationCount();
     const auto wallBefore = std::chrono::steady_clock::now();
     long frames = 0;
+    // A purchase (a hire builds its worker) allocates in one frame; this tells such frames from a leak in all.
+    long allocatingFrames = 0;
+    long allocationsSoFar = allocationsBefore;
     for (auto _ : state) {
         engine_->Frame();
         ++frames;
+        const long now = AllocationCount();
+        if (now != allocationsSoFar) ++allocatingFrames;
+        allocationsSoFar = now;
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallBefore;
     tracing = false;
@@ -262,6 +268,7 @@ void FactoryInFullSwing::Measure(benchmark::State& state) {
     const auto perFrame = [&](double total) { return total / static_cast<double>(frames); };
     state.counters["ms_per_frame"] = perFrame(wall.count());
     state.counters["allocs_per_frame"] = perFrame(static_cast<double>(AllocationCount() - allocationsBefore));
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["cars_produced"] = figures_.carsProduced - before.carsProduced;
     state.counters["cars_sold"] = figures_.carsSold - before.carsSold;
     state.counters["cars_per_game_s"] = (figures_.carsProduced - before.carsProduced) / seconds;

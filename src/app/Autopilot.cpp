@@ -348,7 +348,7 @@ const RunnerLevelEnterGate* Autopilot::RunGate() {
     const bool fresh = runGateSoughtAt_ >= 0.0f && Time::time() < runGateSoughtAt_ + kSeekGateEvery;
     if (fresh && (!gate || gate->CanEnter())) return gate;
     runGateSoughtAt_ = Time::time();
-    runGate_ = AutopilotRun::ChooseGate(HighestOpenColour(), player_->transform().position());
+    runGate_ = run_.ChooseGate(HighestOpenColour(), player_->transform().position());
     return runGate_.get();
 }
 

@@ -72,12 +72,12 @@ void Collect(const RunnerLevelIsland& island, std::vector<T*>& scratch) {
 }  // namespace
 
 RunnerLevelEnterGate* AutopilotRun::ChooseGate(int highestOpenColour, Vec3 from) {
-    std::vector<RunnerLevelEnterGate*> gates;
-    Engine::Current().FindObjectsOfType(gates);
+    gates_.clear();
+    Engine::Current().FindObjectsOfType(gates_);
     RunnerLevelEnterGate* chosen = nullptr;
     int chosenLevel = -1;
     float chosenDistance = 0.0f;
-    for (RunnerLevelEnterGate* gate : gates) {
+    for (RunnerLevelEnterGate* gate : gates_) {
         if (!gate->CanEnter() || !gate->runnerLevelGenerator) continue;
         const int level = gate->runnerLevelGenerator->LevelNumber();
         if (level > highestOpenColour) continue;

@@ -28,7 +28,7 @@ class AutopilotRun {
 public:
     // The gate of a level standing in the world that the bot may enter, of those whose cars the factory can
     // use (levels up to `highestOpenColour`): the highest such level, then the nearest to `from`.
-    static RunnerLevelEnterGate* ChooseGate(int highestOpenColour, Vec3 from);
+    RunnerLevelEnterGate* ChooseGate(int highestOpenColour, Vec3 from);
 
     // One frame of the run; the player is in runner mode.
     void Play(Player& player);
@@ -56,6 +56,7 @@ private:
     Ref<RunnerLevelGenerator> level_;
     const Transform* pivot_ = nullptr;
     std::vector<Source> sources_;
+    std::vector<RunnerLevelEnterGate*> gates_;  // kept, so looking for a gate each frame allocates nothing
     std::vector<AutopilotLane::Mark> marks_;
     AutopilotLane::Track track_;
     bool fingerDown_ = false;
