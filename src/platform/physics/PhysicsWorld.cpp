@@ -22,7 +22,7 @@ Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fi
 // moved, so the colliders that stood still keep their pairs of the last step unsearched. A trigger pair needs a
 // body on at least one side (two static colliders never pair). Two colliders of one body never trigger each
 // other. A pair of two moving colliders is found from both sides; the tracker keeps it once.
-// A solid searches the triggers' tree only. Candidates are sorted out by their fixtures alone, so a candidate that
+// A solid searches the triggers' trees only. Candidates are sorted out by their fixtures alone, so a candidate that
 // cannot pair costs no look at its collider.
 class TriggerQuery {
 public:
