@@ -4,19 +4,21 @@ namespace gy {
 
 TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
     const int tree = TreeFor(fixture, layer);
-    if (counts_[static_cast<std::size_t>(tree)]++ == 0) (tree % 2 ? filledTriggers_ : filledSolids_) |= Slots{1} << (tree / 2);
+    if (counts_[static_cast<std::size_t>(tree)]++ == 0) {
+        filled_[static_cast<std::size_t>(tree % kKinds)] |= Slots{1} << (tree / kKinds);
+    }
     return {tree, trees_[static_cast<std::size_t>(tree)].CreateProxy(fixture.GetAABB(0), &fixture)};
 }
 
 void ColliderTrees::Remove(TreePlace place) {
     trees_[static_cast<std::size_t>(place.tree)].DestroyProxy(place.proxy);
     if (--counts_[static_cast<std::size_t>(place.tree)] == 0) {
-        (place.tree % 2 ? filledTriggers_ : filledSolids_) &= ~(Slots{1} << (place.tree / 2));
+        filled_[static_cast<std::size_t>(place.tree % kKinds)] &= ~(Slots{1} << (place.tree / kKinds));
     }
 }
 
 void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
-    if (!InItsTree(fixture, layer, place)) {
+    if (place.tree != TreeFor(fixture, layer)) {
         Remove(place);
         place = Insert(fixture, layer);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <box2d/b2_body.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
 
@@ -12,42 +13,54 @@
 
 namespace gy {
 
-// The world's fixtures once more, in a tree for each layer and kind (solid or trigger). Box2D's broad phase
-// keeps them all in one tree, where large boxes (walls, locked areas, zones) overlap almost every spot, so a
-// short ray along a belt walked most of the tree. Here a query walks only the layers and kinds it asks for.
+// The world's fixtures once more, in a tree for each layer and kind: solid or trigger, standing on a static body
+// of its own or carried by a moving one. Box2D's broad phase keeps them all in one tree, where large boxes (walls,
+// locked areas, zones) overlap almost every spot, so a short ray along a belt walked most of the tree. Here a
+// query walks only the layers and kinds it asks for: a ray the solids of its layers, and the trigger search of a
+// static collider only what moving bodies carry, since two static colliders never pair.
 // A fixture's box is followed whenever its pose may have changed, so a query finds every fixture it overlaps;
 // the shape tests decide.
 class ColliderTrees {
 public:
+    // Which kinds of fixture a query takes, as bits.
+    enum Kind : unsigned { kStaticSolid = 1, kCarriedSolid = 2, kStaticTrigger = 4, kCarriedTrigger = 8 };
+    static constexpr unsigned kSolids = kStaticSolid | kCarriedSolid;
+    static constexpr unsigned kTriggers = kStaticTrigger | kCarriedTrigger;
+    static constexpr unsigned kCarried = kCarriedSolid | kCarriedTrigger;
+
+    static Kind KindOf(const b2Fixture& fixture) {
+        const bool carried = fixture.GetBody()->GetType() != b2_staticBody;
+        if (fixture.IsSensor()) return carried ? kCarriedTrigger : kStaticTrigger;
+        return carried ? kCarriedSolid : kStaticSolid;
+    }
+
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
-    // Follows the fixture's current box, into another tree when its layer changed.
+    // Follows the fixture's current box, into another tree when its layer or kind changed.
     void Follow(b2Fixture& fixture, int layer, TreePlace& place);
 
-    // Calls `visit(fixture)` for every fixture of the asked kinds, whatever its layer, whose box overlaps `box`,
+    // Calls `visit(fixture)` for every fixture of the given kinds, whatever its layer, whose box overlaps `box`,
     // until it returns false.
     template <typename Visit>
-    void Query(const b2AABB& box, bool solids, bool triggers, Visit&& visit) const;
+    void Query(const b2AABB& box, unsigned kinds, Visit&& visit) const;
 
-    // Calls `visit(fixture, input)` for every fixture of the asked layers and kinds whose box the ray crosses;
-    // `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do. Each tree's walk starts
-    // clipped to where the walks before it ended.
+    // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose box
+    // the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do. Each tree's
+    // walk starts clipped to where the walks before it ended.
     template <typename Visit>
     void RayCast(b2RayCastInput input, LayerMask layers, bool triggers, Visit&& visit) const;
 
 private:
     // One slot past the mask's layers takes objects whose layer no mask can name.
     static constexpr int kLayerSlots = 33;
+    static constexpr int kKinds = 4;
     using Slots = std::uint64_t;  // a bit for each layer slot
     static constexpr Slots kEverySlot = (Slots{1} << kLayerSlots) - 1;
 
     static int SlotOf(int layer) { return layer >= 0 && layer < kLayerSlots - 1 ? layer : kLayerSlots - 1; }
+    static int KindIndex(Kind kind) { return std::countr_zero(static_cast<unsigned>(kind)); }
     static int TreeFor(const b2Fixture& fixture, int layer) {
-        return 2 * SlotOf(layer) + (fixture.IsSensor() ? 1 : 0);
-    }
-    // Whether the fixture, of the given layer now, is kept where its layer belongs.
-    static bool InItsTree(const b2Fixture& fixture, int layer, TreePlace place) {
-        return place.tree == TreeFor(fixture, layer);
+        return kKinds * SlotOf(layer) + KindIndex(KindOf(fixture));
     }
 
     template <typename Visit>
@@ -63,48 +76,47 @@ private:
         }
     };
 
-    // Calls `walk(tree)` for each tree that holds something, among the solids' or triggers' of the given slots,
-    // until it returns false.
+    // Calls `walk(tree)` for each tree that holds something, among those of the given kinds and slots, kind by
+    // kind, until it returns false.
     template <typename Walk>
-    bool EachTree(Slots slots, bool trigger, Walk&& walk) const;
+    bool EachTree(Slots slots, unsigned kinds, Walk&& walk) const;
 
-    std::array<b2DynamicTree, 2 * kLayerSlots> trees_;
-    std::array<int, 2 * kLayerSlots> counts_{};
-    Slots filledSolids_ = 0, filledTriggers_ = 0;  // an empty tree is not walked at all
+    std::array<b2DynamicTree, kKinds * kLayerSlots> trees_;
+    std::array<int, kKinds * kLayerSlots> counts_{};
+    std::array<Slots, kKinds> filled_{};  // for each kind, the slots whose tree holds something
 };
 
 template <typename Walk>
-bool ColliderTrees::EachTree(Slots slots, bool trigger, Walk&& walk) const {
-    for (Slots left = slots & (trigger ? filledTriggers_ : filledSolids_); left != 0; left &= left - 1) {
-        const int tree = 2 * std::countr_zero(left) + (trigger ? 1 : 0);
-        if (!walk(trees_[static_cast<std::size_t>(tree)])) return false;
+bool ColliderTrees::EachTree(Slots slots, unsigned kinds, Walk&& walk) const {
+    for (unsigned kindsLeft = kinds; kindsLeft != 0; kindsLeft &= kindsLeft - 1) {
+        const int kind = std::countr_zero(kindsLeft);
+        for (Slots left = slots & filled_[static_cast<std::size_t>(kind)]; left != 0; left &= left - 1) {
+            const int tree = kKinds * std::countr_zero(left) + kind;
+            if (!walk(trees_[static_cast<std::size_t>(tree)])) return false;
+        }
     }
     return true;
 }
 
 template <typename Visit>
-void ColliderTrees::Query(const b2AABB& box, bool solids, bool triggers, Visit&& visit) const {
+void ColliderTrees::Query(const b2AABB& box, unsigned kinds, Visit&& visit) const {
     bool going = true;
     auto until = [&](b2Fixture& fixture) { return going = visit(fixture); };
-    auto walk = [&](const b2DynamicTree& tree) {
+    EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
         Walker<decltype(until)> walker{tree, until, 1.0f};
         tree.Query(&walker, box);
         return going;
-    };
-    if (solids && !EachTree(kEverySlot, false, walk)) return;
-    if (triggers) EachTree(kEverySlot, true, walk);
+    });
 }
 
 template <typename Visit>
 void ColliderTrees::RayCast(b2RayCastInput input, LayerMask layers, bool triggers, Visit&& visit) const {
-    auto walk = [&](const b2DynamicTree& tree) {
+    EachTree(layers.value, triggers ? kSolids | kTriggers : kSolids, [&](const b2DynamicTree& tree) {
         Walker<Visit> walker{tree, visit, input.maxFraction};
         tree.RayCast(&walker, input);
         input.maxFraction = walker.clippedAt;
         return walker.clippedAt > 0.0f;
-    };
-    if (!EachTree(layers.value, false, walk)) return;
-    if (triggers) EachTree(layers.value, true, walk);
+    });
 }
 
 }  // namespace gy

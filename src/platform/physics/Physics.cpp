@@ -7,6 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PlaneMapping.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -65,7 +66,7 @@ public:
         b2Transform identity;
         identity.SetIdentity();
         if (!filter_.Admits(fixture) ||
-            !b2TestOverlap(&shape_, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform())) {
+            !ShapesOverlap(shape_, identity, *fixture.GetShape(), fixture.GetBody()->GetTransform())) {
             return true;
         }
         if (Collider* collider = filter_.Accept(fixture)) results_[count++] = collider;

@@ -6,6 +6,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PlaneMapping.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 
@@ -19,25 +20,32 @@ constexpr int kPositionIterations = 3;
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 
 // Finds the trigger pairs of one collider that moved: a pair can only begin or end when one of its sides
-// moved, so the colliders that stood still keep their pairs of the last step unsearched. A trigger pair needs a
-// body on at least one side (two static colliders never pair). Two colliders of one body never trigger each
-// other. A pair of two moving colliders is found from both sides; the tracker keeps it once.
-// A solid searches the triggers' trees only. Candidates are sorted out by their fixtures alone, so a candidate that
-// cannot pair costs no look at its collider.
+// moved, so the colliders that stood still keep their pairs of the last step unsearched. A pair needs a trigger
+// on at least one side and a body on at least one side (two static colliders never pair), so a moved collider
+// searches only the kinds it can pair with. Two colliders of one body never trigger each other. A pair of two
+// moving colliders is found from both sides; the tracker keeps it once.
 class TriggerQuery {
 public:
     TriggerQuery(Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
         : moved_(moved), fixture_(fixture), tracker_(tracker) {}
 
+    // The kinds of fixture a moved one of `kind` can pair with.
+    static unsigned PartnersOf(ColliderTrees::Kind kind) {
+        switch (kind) {
+            case ColliderTrees::kStaticSolid: return ColliderTrees::kCarriedTrigger;
+            case ColliderTrees::kStaticTrigger: return ColliderTrees::kCarried;
+            case ColliderTrees::kCarriedSolid: return ColliderTrees::kTriggers;
+            case ColliderTrees::kCarriedTrigger: return ColliderTrees::kSolids | ColliderTrees::kTriggers;
+        }
+        return 0;
+    }
+
     bool operator()(b2Fixture& candidate) {
         const b2Body& body = *fixture_.GetBody();
         const b2Body& otherBody = *candidate.GetBody();
         // Colliders of one Rigidbody share its body; static colliders each have a static body of their own.
-        const bool bothStatic = body.GetType() == b2_staticBody && otherBody.GetType() == b2_staticBody;
-        if (&candidate == &fixture_ || &otherBody == &body || bothStatic) return true;
-        if (!candidate.IsSensor() && !fixture_.IsSensor()) return true;
-        if (b2TestOverlap(fixture_.GetShape(), 0, candidate.GetShape(), 0, body.GetTransform(),
-                          otherBody.GetTransform())) {
+        if (&otherBody == &body) return true;
+        if (ShapesOverlap(*fixture_.GetShape(), body.GetTransform(), *candidate.GetShape(), otherBody.GetTransform())) {
             Collider& other = *ColliderOf(&candidate);
             // Told as from the side with the body, whichever side searched.
             Collider& bodied = moved_.attachedRigidbody() ? moved_ : other;
@@ -299,7 +307,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     }
     for (Collider* collider : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
-        trees_.Query(fixture.GetAABB(0), fixture.IsSensor(), true, TriggerQuery(*collider, fixture, triggers_));
+        trees_.Query(fixture.GetAABB(0), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),
+                     TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;
