@@ -73,7 +73,9 @@ private:
     std::uint64_t searchedStep_ = 0;
     bool searchStale_ = true;
     bool poseWritten_ = false;  // its static body was moved since the last search
+    bool awaitingSearch_ = false;  // static, and listed for the next search
     std::size_t worldIndex_ = 0;
+    std::size_t carriedIndex_ = 0;
 };
 
 }  // namespace gy

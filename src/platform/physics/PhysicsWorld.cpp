@@ -75,16 +75,16 @@ Rigidbody* PhysicsWorld::CarrierOf(const Collider& collider) {
 }
 
 template <typename T>
-void PhysicsWorld::AddIndexed(std::vector<T*>& list, T& item) {
-    item.worldIndex_ = list.size();
+void PhysicsWorld::AddIndexed(std::vector<T*>& list, T& item, std::size_t T::*index) {
+    item.*index = list.size();
     list.push_back(&item);
 }
 
 template <typename T>
-void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item) {
+void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item, std::size_t T::*index) {
     T* last = list.back();
-    list[item.worldIndex_] = last;
-    last->worldIndex_ = item.worldIndex_;
+    list[item.*index] = last;
+    last->*index = item.*index;
     list.pop_back();
 }
 
@@ -97,13 +97,13 @@ PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0
 PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
-    AddIndexed(colliders_, collider);
+    AddIndexed(colliders_, collider, &Collider::worldIndex_);
     Attach(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Detach(collider);
-    RemoveIndexed(colliders_, collider);
+    RemoveIndexed(colliders_, collider, &Collider::worldIndex_);
     triggers_.EndContactsOf(collider);
 }
 
@@ -119,7 +119,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.body_ = world_->CreateBody(&def);
     body.syncedPosition_ = transform.position();
     body.syncedRotation_ = transform.rotation();
-    AddIndexed(bodies_, body);
+    AddIndexed(bodies_, body, &Rigidbody::worldIndex_);
     Reattach(transform);
 }
 
@@ -130,7 +130,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     }
     world_->DestroyBody(body.body_);
     body.body_ = nullptr;
-    RemoveIndexed(bodies_, body);
+    RemoveIndexed(bodies_, body, &Rigidbody::worldIndex_);
     // Its colliders stay in the world: static now, or carried by a body further up.
     for (Collider* collider : colliders_) {
         if (!collider->fixture_) Attach(*collider);
@@ -204,10 +204,26 @@ void PhysicsWorld::Attach(Collider& collider) {
     collider.searchStale_ = true;
     collider.rigidbody_ = carrier;
     collider.builtFootprint_ = footprint;
+    if (carrier) {
+        AddIndexed(carried_, collider, &Collider::carriedIndex_);
+    } else {
+        AwaitSearch(collider);
+    }
+}
+
+void PhysicsWorld::AwaitSearch(Collider& collider) {
+    if (collider.awaitingSearch_) return;
+    collider.awaitingSearch_ = true;
+    staticsToSearch_.push_back(&collider);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
     if (!collider.fixture_) return;
+    if (collider.rigidbody_) RemoveIndexed(carried_, collider, &Collider::carriedIndex_);
+    if (collider.awaitingSearch_) {
+        std::erase(staticsToSearch_, &collider);
+        collider.awaitingSearch_ = false;
+    }
     trees_.Remove(collider.treePlace_);
     collider.treePlace_ = {};
     if (collider.ownBody_) {
@@ -244,6 +260,7 @@ void PhysicsWorld::PushChangedColliders() {
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
         collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
         collider->poseWritten_ = true;
+        AwaitSearch(*collider);
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
     }
@@ -300,11 +317,17 @@ void PhysicsWorld::FindTriggerOverlaps() {
     triggers_.BeginStep();
     // Every moved box is followed before any search, so each search sees the whole step's poses.
     movedThisStep_.clear();
-    for (Collider* collider : colliders_) {
-        if (!MovedSinceSearched(*collider)) continue;
-        trees_.Follow(*collider->fixture_, collider->gameObject().layer(), collider->treePlace_);
-        movedThisStep_.push_back(collider);
+    auto follow = [this](Collider& collider) {
+        if (!MovedSinceSearched(collider)) return;
+        trees_.Follow(*collider.fixture_, collider.gameObject().layer(), collider.treePlace_);
+        movedThisStep_.push_back(&collider);
+    };
+    for (Collider* collider : carried_) follow(*collider);
+    for (Collider* collider : staticsToSearch_) {
+        collider->awaitingSearch_ = false;
+        follow(*collider);
     }
+    staticsToSearch_.clear();
     for (Collider* collider : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
         trees_.Query(fixture.GetAABB(0), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),

@@ -50,9 +50,9 @@ private:
     static Rigidbody* CarrierOf(const Collider& collider);
     // Lists whose items know their index, for removal by swapping with the last.
     template <typename T>
-    static void AddIndexed(std::vector<T*>& list, T& item);
+    static void AddIndexed(std::vector<T*>& list, T& item, std::size_t T::*index);
     template <typename T>
-    static void RemoveIndexed(std::vector<T*>& list, T& item);
+    static void RemoveIndexed(std::vector<T*>& list, T& item, std::size_t T::*index);
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     // Moves every collider that is `root`'s or below it onto whichever body now carries it.
@@ -62,11 +62,17 @@ private:
     void PushMovedBodies();
     void ReadBackBodies();
     void FindTriggerOverlaps();
+    // Lists a static collider for the next trigger search, once.
+    void AwaitSearch(Collider& collider);
     // Marks the collider searched now when its fixture moved or was rebuilt since its last search.
     bool MovedSinceSearched(Collider& collider) const;
 
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;
+    // What the trigger search looks at: the colliders bodies carry, which may move in any step, and the static
+    // ones moved or rebuilt since the last search; the other static ones cannot have moved.
+    std::vector<Collider*> carried_;
+    std::vector<Collider*> staticsToSearch_;
     std::vector<Rigidbody*> bodies_;
     ColliderTrees trees_;
     std::vector<Collider*> movedThisStep_;
