@@ -34,15 +34,22 @@ public:
         return carried ? kCarriedSolid : kStaticSolid;
     }
 
+    // The fixture's box in the world as it stands.
+    static b2AABB BoxOf(const b2Fixture& fixture) { return fixture.GetAABB(0); }
+
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
     // Follows the fixture's current box, into another tree when its layer or kind changed.
     void Follow(b2Fixture& fixture, int layer, TreePlace& place);
 
-    // Calls `visit(fixture)` for every fixture of the given kinds, whatever its layer, whose box overlaps `box`,
-    // until it returns false.
+    // Calls `visit(fixture)` for every fixture of the given kinds (of the given layers, or of any) whose box overlaps
+    // `box`, until it returns false.
     template <typename Visit>
-    void Query(const b2AABB& box, unsigned kinds, Visit&& visit) const;
+    void Query(const b2AABB& box, unsigned kinds, Visit&& visit) const { QuerySlots(box, kEverySlot, kinds, visit); }
+    template <typename Visit>
+    void Query(const b2AABB& box, LayerMask layers, unsigned kinds, Visit&& visit) const {
+        QuerySlots(box, Slots{layers.value}, kinds, visit);
+    }
 
     // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose box
     // the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do. Each tree's
@@ -80,6 +87,8 @@ private:
     // kind, until it returns false.
     template <typename Walk>
     bool EachTree(Slots slots, unsigned kinds, Walk&& walk) const;
+    template <typename Visit>
+    void QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, Visit& visit) const;
 
     std::array<b2DynamicTree, kKinds * kLayerSlots> trees_;
     std::array<int, kKinds * kLayerSlots> counts_{};
@@ -99,10 +108,10 @@ bool ColliderTrees::EachTree(Slots slots, unsigned kinds, Walk&& walk) const {
 }
 
 template <typename Visit>
-void ColliderTrees::Query(const b2AABB& box, unsigned kinds, Visit&& visit) const {
+void ColliderTrees::QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, Visit& visit) const {
     bool going = true;
     auto until = [&](b2Fixture& fixture) { return going = visit(fixture); };
-    EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
+    EachTree(slots, kinds, [&](const b2DynamicTree& tree) {
         Walker<decltype(until)> walker{tree, until, 1.0f};
         tree.Query(&walker, box);
         return going;

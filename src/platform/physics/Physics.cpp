@@ -57,10 +57,14 @@ private:
     QueryFilter filter_;
 };
 
+// Gathers every collider the filter takes whose fixture overlaps the shape, with how far its box's middle lies
+// from the capsule's axis: a caller's buffer that cannot take them all keeps the nearest, whatever order the trees
+// hand them over in.
 class OverlapCollector {
 public:
-    OverlapCollector(const b2Shape& shape, QueryFilter filter, std::span<Collider*> results)
-        : shape_(shape), filter_(filter), results_(results) {}
+    OverlapCollector(const b2Shape& shape, b2Vec2 axisStart, b2Vec2 axisEnd, QueryFilter filter,
+                     std::vector<PhysicsWorld::OverlapHit>& hits)
+        : shape_(shape), axisStart_(axisStart), axisEnd_(axisEnd), filter_(filter), hits_(hits) {}
 
     bool operator()(b2Fixture& fixture) {
         b2Transform identity;
@@ -69,26 +73,25 @@ public:
             !ShapesOverlap(shape_, identity, *fixture.GetShape(), fixture.GetBody()->GetTransform())) {
             return true;
         }
-        if (Collider* collider = filter_.Accept(fixture)) results_[count++] = collider;
-        return count < results_.size();
+        if (Collider* collider = filter_.Accept(fixture)) {
+            hits_.push_back({collider, SquaredDistanceToAxis(ColliderTrees::BoxOf(fixture).GetCenter())});
+        }
+        return true;
     }
-
-    std::size_t count = 0;
 
 private:
-    const b2Shape& shape_;
-    QueryFilter filter_;
-    std::span<Collider*> results_;
-};
-
-// Hands Box2D's own broad-phase tree's fixtures to a visitor.
-template <typename Visit>
-struct BroadPhaseWalker {
-    const b2BroadPhase& broadPhase;
-    Visit& visit;
-    bool QueryCallback(int32 proxy) {
-        return visit(*static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture);
+    float SquaredDistanceToAxis(b2Vec2 point) const {
+        const b2Vec2 along = axisEnd_ - axisStart_;
+        const float length = b2Dot(along, along);
+        const float t = length > 0.0f ? std::clamp(b2Dot(point - axisStart_, along) / length, 0.0f, 1.0f) : 0.0f;
+        const b2Vec2 off = point - (axisStart_ + t * along);
+        return b2Dot(off, off);
     }
+
+    const b2Shape& shape_;
+    b2Vec2 axisStart_, axisEnd_;
+    QueryFilter filter_;
+    std::vector<PhysicsWorld::OverlapHit>& hits_;
 };
 
 PhysicsWorld& World() { return Engine::Current().System<PhysicsWorld>(); }
@@ -134,13 +137,20 @@ int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Colli
     identity.SetIdentity();
     shape->ComputeAABB(&bounds, identity, 0);
 
-    OverlapCollector collector(*shape, QueryFilter{mask, includeTriggers}, results);
-    // Box2D's tree, not the world's split ones: a caller with a full buffer keeps the first hits, so the order in
-    // which they come decides which, and the split trees would hand them over in another.
-    const b2BroadPhase& broadPhase = World().world().GetContactManager().m_broadPhase;
-    BroadPhaseWalker<OverlapCollector> walker{broadPhase, collector};
-    broadPhase.Query(&walker, bounds);
-    return static_cast<int>(collector.count);
+    PhysicsWorld& world = World();
+    std::vector<PhysicsWorld::OverlapHit>& hits = world.overlapHits();
+    hits.clear();
+    const unsigned kinds = includeTriggers ? ColliderTrees::kSolids | ColliderTrees::kTriggers : ColliderTrees::kSolids;
+    world.trees().Query(bounds, mask, kinds, OverlapCollector(*shape, a, b, QueryFilter{mask, includeTriggers}, hits));
+    const std::size_t count = std::min(hits.size(), results.size());
+    // Nearest first, and of two as near the older first, so the same scene always gives the same answer.
+    std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), hits.end(),
+                      [](const PhysicsWorld::OverlapHit& x, const PhysicsWorld::OverlapHit& y) {
+                          if (x.squaredDistance != y.squaredDistance) return x.squaredDistance < y.squaredDistance;
+                          return x.collider->GetInstanceID() > y.collider->GetInstanceID();  // ids count down
+                      });
+    for (std::size_t i = 0; i < count; ++i) results[i] = hits[i].collider;
+    return static_cast<int>(count);
 }
 
 }  // namespace gy

@@ -24,7 +24,8 @@ public:
                                              bool includeTriggers = true);
 
     // Fills `results` with colliders on `mask` that touch the capsule from `bottom` to `top` (seen from above:
-    // a circle when upright), stopping when it is full; returns how many it wrote. Never allocates.
+    // a circle when upright), nearest to its axis first, and of two as near the older first; returns how many it
+    // wrote. When more touch than `results` holds, the nearest are kept. Allocates nothing once warm.
     static int OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Collider*> results,
                               LayerMask mask = LayerMask::All(), bool includeTriggers = true);
 };

@@ -33,6 +33,13 @@ public:
     b2World& world() { return *world_; }
     // What queries walk: the fixtures as of the last step, or of their attaching if that came later.
     const ColliderTrees& trees() const { return trees_; }
+    // What an overlap query gathers into before it keeps the nearest: kept, so that queries allocate nothing once
+    // the largest crowd of hits has been met.
+    struct OverlapHit {
+        Collider* collider;
+        float squaredDistance;
+    };
+    std::vector<OverlapHit>& overlapHits() { return overlapHits_; }
 
     void Add(Collider& collider);
     // Ends the collider's trigger contacts at once, with exit callbacks to both sides.
@@ -76,6 +83,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     ColliderTrees trees_;
     std::vector<Collider*> movedThisStep_;
+    std::vector<OverlapHit> overlapHits_;
     TriggerTracker triggers_;
     std::uint64_t step_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "PhysicsScene.h"
 #include "platform/core/Log.h"
@@ -110,15 +111,20 @@ TEST_F(PhysicsTest, QueriesFindBodiesWhereTheStepsMovedThem) {
     EXPECT_EQ(heard->heard, (std::vector<std::string>{"enter Cart", "exit Cart"}));
 }
 
-TEST_F(PhysicsTest, OverlapStopsWhenTheBufferIsFull) {
-    for (int i = 0; i < 15; ++i) Ball("Money", {0.1f * static_cast<float>(i), 0, 0}, 0.2f, true);
+TEST_F(PhysicsTest, OverlapKeepsTheNearestInOrderWhenTheBufferIsFull) {
+    // Made far to near, so that neither the order of making nor the trees' order is the order of distance.
+    for (int i = 14; i >= 0; --i) Ball("Money " + std::to_string(i), {0.1f * static_cast<float>(i), 0, 0}, 0.2f, true);
+    Ball("Money mirror 3", {-0.1f * 3.0f, 0, 0}, 0.2f, true);  // as near as "Money 3", and made after it
     Ball("OutOfReach", {10, 0, 0}, 0.2f);
     Frames(1);
     std::array<Collider*, 10> small{};
-    EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, small), 10);
-    for (Collider* c : small) EXPECT_EQ(c->gameObject().name(), "Money");
+    ASSERT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, small), 10);
+    std::vector<std::string> kept;
+    for (Collider* c : small) kept.push_back(c->gameObject().name());
+    EXPECT_EQ(kept, (std::vector<std::string>{"Money 0", "Money 1", "Money 2", "Money 3", "Money mirror 3", "Money 4",
+                                              "Money 5", "Money 6", "Money 7", "Money 8"}));
     std::array<Collider*, 20> large{};
-    EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, large), 15);
+    EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, large), 16);
     EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, std::span<Collider*>{}), 0);
 }
 
