@@ -7,7 +7,7 @@ TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
     if (counts_[static_cast<std::size_t>(tree)]++ == 0) {
         filled_[static_cast<std::size_t>(tree % kKinds)] |= Slots{1} << (tree / kKinds);
     }
-    return {tree, trees_[static_cast<std::size_t>(tree)].CreateProxy(fixture.GetAABB(0), &fixture)};
+    return {tree, trees_[static_cast<std::size_t>(tree)].CreateProxy(BoxOf(fixture), &fixture)};
 }
 
 void ColliderTrees::Remove(TreePlace place) {
@@ -24,7 +24,7 @@ void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
         return;
     }
     // The margin round each box keeps small moves from reinserting it; it need not lean the way it went.
-    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, fixture.GetAABB(0), b2Vec2_zero);
+    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, BoxOf(fixture), b2Vec2_zero);
 }
 
 }  // namespace gy

@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_shape.h>
 
 #include <array>
 #include <bit>
@@ -34,8 +35,15 @@ public:
         return carried ? kCarriedSolid : kStaticSolid;
     }
 
-    // The fixture's box in the world as it stands.
-    static b2AABB BoxOf(const b2Fixture& fixture) { return fixture.GetAABB(0); }
+    // The fixture's box: its broad-phase box while its body takes part in the world (a moving body's covers the
+    // whole step's sweep), else the shape's where its body stands.
+    static b2AABB BoxOf(const b2Fixture& fixture) {
+        const b2Body& body = *fixture.GetBody();
+        if (body.IsEnabled()) return fixture.GetAABB(0);
+        b2AABB box;
+        fixture.GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+        return box;
+    }
 
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);

@@ -88,7 +88,8 @@ void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item, std::size_t T::
     list.pop_back();
 }
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), holding_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     // Bodies here move by velocity alone and nothing ever applies a force, so the world need not walk every
     // body after each step to clear forces that are always zero.
     world_->SetAutoClearForces(false);
@@ -171,7 +172,10 @@ void PhysicsWorld::Attach(Collider& collider) {
         const b2Transform pose = plane::Pose(transform);
         def.position = pose.p;
         def.angle = pose.q.GetAngle();
-        collider.ownBody_ = body = world_->CreateBody(&def);
+        // Static triggers make no contacts with anything, and in the stepped world's broad phase they only made
+        // every search for new contacts longer: they wait in a world that never steps, with no broad phase.
+        def.enabled = !collider.isTrigger_;
+        collider.ownBody_ = body = (collider.isTrigger_ ? holding_ : world_)->CreateBody(&def);
         collider.syncedPosition_ = transform.position();
         collider.syncedRotation_ = transform.rotation();
         carrier = nullptr;
@@ -227,7 +231,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     trees_.Remove(collider.treePlace_);
     collider.treePlace_ = {};
     if (collider.ownBody_) {
-        world_->DestroyBody(collider.ownBody_);
+        collider.ownBody_->GetWorld()->DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
     } else {
         collider.fixture_->GetBody()->DestroyFixture(collider.fixture_);
@@ -330,7 +334,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     staticsToSearch_.clear();
     for (Collider* collider : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
-        trees_.Query(fixture.GetAABB(0), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),
+        trees_.Query(ColliderTrees::BoxOf(fixture), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),
                      TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {

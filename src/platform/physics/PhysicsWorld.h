@@ -75,6 +75,7 @@ private:
     bool MovedSinceSearched(Collider& collider) const;
 
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2World> holding_;  // never stepped: static triggers' bodies, switched off
     std::vector<Collider*> colliders_;
     // What the trigger search looks at: the colliders bodies carry, which may move in any step, and the static
     // ones moved or rebuilt since the last search; the other static ones cannot have moved.
