@@ -41,10 +41,12 @@ public:
     }
 
     bool operator()(b2Fixture& candidate) {
-        const b2Body& body = *fixture_.GetBody();
-        const b2Body& otherBody = *candidate.GetBody();
-        // Colliders of one Rigidbody share its body; static colliders each have a static body of their own.
-        if (&otherBody == &body) return true;
+        b2Body& body = *fixture_.GetBody();
+        b2Body& otherBody = *candidate.GetBody();
+        // Colliders of one Rigidbody share its body, or its triggers' twin of it, both of which know the Rigidbody;
+        // static colliders each have a static body of their own, which knows none.
+        const std::uintptr_t carrier = body.GetUserData().pointer;
+        if (&otherBody == &body || (carrier != 0 && carrier == otherBody.GetUserData().pointer)) return true;
         if (ShapesOverlap(*fixture_.GetShape(), body.GetTransform(), *candidate.GetShape(), otherBody.GetTransform())) {
             Collider& other = *ColliderOf(&candidate);
             // Told as from the side with the body, whichever side searched.
@@ -118,6 +120,9 @@ void PhysicsWorld::Add(Rigidbody& body) {
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.body_ = world_->CreateBody(&def);
+    def.type = b2_kinematicBody;
+    def.enabled = false;
+    body.triggerBody_ = holding_->CreateBody(&def);
     body.syncedPosition_ = transform.position();
     body.syncedRotation_ = transform.rotation();
     AddIndexed(bodies_, body, &Rigidbody::worldIndex_);
@@ -130,7 +135,8 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         if (collider->rigidbody_ == &body) Detach(*collider);
     }
     world_->DestroyBody(body.body_);
-    body.body_ = nullptr;
+    holding_->DestroyBody(body.triggerBody_);
+    body.body_ = body.triggerBody_ = nullptr;
     RemoveIndexed(bodies_, body, &Rigidbody::worldIndex_);
     // Its colliders stay in the world: static now, or carried by a body further up.
     for (Collider* collider : colliders_) {
@@ -164,7 +170,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     b2Transform frame;  // the collider's pose in its body
     frame.SetIdentity();
     if (carrier && carrier->body_) {
-        body = carrier->body_;
+        body = collider.isTrigger_ ? carrier->triggerBody_ : carrier->body_;
         frame = b2MulT(plane::Pose(carrier->transform()), plane::Pose(transform));
     } else {
         b2BodyDef def;
@@ -281,6 +287,7 @@ void PhysicsWorld::PushMovedBodies() {
         if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
         body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
         body->body_->SetAwake(true);
+        PlaceTriggerBody(*body);
         body->syncedPosition_ = position;
         body->syncedRotation_ = rotation;
     }
@@ -290,12 +297,17 @@ void PhysicsWorld::ReadBackBodies() {
     for (Rigidbody* body : bodies_) {
         if (!body->body_->IsAwake()) continue;
         Transform& transform = body->transform();
+        PlaceTriggerBody(*body);
         const b2Vec2 p = body->body_->GetPosition();
         transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
         // Read back, so that rounding through a parent's transform is not taken for a move by code.
         body->syncedPosition_ = transform.position();
         body->syncedPoseStamp_ = transform.poseStamp();
     }
+}
+
+void PhysicsWorld::PlaceTriggerBody(Rigidbody& body) {
+    body.triggerBody_->SetTransform(body.body_->GetPosition(), body.body_->GetAngle());
 }
 
 bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {

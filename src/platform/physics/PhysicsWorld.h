@@ -68,6 +68,8 @@ private:
     void PushChangedColliders();
     void PushMovedBodies();
     void ReadBackBodies();
+    // Puts the body's triggers' twin where the body now stands.
+    static void PlaceTriggerBody(Rigidbody& body);
     void FindTriggerOverlaps();
     // Lists a static collider for the next trigger search, once.
     void AwaitSearch(Collider& collider);
@@ -75,7 +77,7 @@ private:
     bool MovedSinceSearched(Collider& collider) const;
 
     std::unique_ptr<b2World> world_;
-    std::unique_ptr<b2World> holding_;  // never stepped: static triggers' bodies, switched off
+    std::unique_ptr<b2World> holding_;  // never stepped: the bodies that carry triggers, switched off
     std::vector<Collider*> colliders_;
     // What the trigger search looks at: the colliders bodies carry, which may move in any step, and the static
     // ones moved or rebuilt since the last search; the other static ones cannot have moved.

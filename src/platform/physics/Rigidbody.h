@@ -32,6 +32,9 @@ private:
     friend class PhysicsWorld;
 
     b2Body* body_ = nullptr;
+    // The body's twin in the world that never steps, standing where the body stands: it carries the body's
+    // triggers, which make no contacts and so need no place in the stepped world's broad phase.
+    b2Body* triggerBody_ = nullptr;
     bool kinematic_ = false;
     Vec3 velocity_;  // kept while there is no body
     // The transform's pose as the world last wrote or read it, to see when code moved the object.
