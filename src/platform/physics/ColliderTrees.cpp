@@ -17,14 +17,13 @@ void ColliderTrees::Remove(TreePlace place) {
     }
 }
 
-void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
+void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place, b2Vec2 moved) {
     if (place.tree != TreeFor(fixture, layer)) {
         Remove(place);
         place = Insert(fixture, layer);
         return;
     }
-    // The margin round each box keeps small moves from reinserting it; it need not lean the way it went.
-    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, BoxOf(fixture), b2Vec2_zero);
+    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, BoxOf(fixture), moved);
 }
 
 }  // namespace gy

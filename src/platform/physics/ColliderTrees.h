@@ -47,8 +47,10 @@ public:
 
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
-    // Follows the fixture's current box, into another tree when its layer or kind changed.
-    void Follow(b2Fixture& fixture, int layer, TreePlace& place);
+    // Follows the fixture's current box, into another tree when its layer or kind changed. `moved` is how far it
+    // went since it was last followed: the box kept for it stretches that way, so a fixture that keeps going is
+    // refiled every few steps instead of every other one.
+    void Follow(b2Fixture& fixture, int layer, TreePlace& place, b2Vec2 moved = b2Vec2_zero);
 
     // Calls `visit(fixture)` for every fixture of the given kinds (of the given layers, or of any) whose box overlaps
     // `box`, until it returns false.
