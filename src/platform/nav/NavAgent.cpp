@@ -108,7 +108,41 @@ void NavAgent::Join(NavWorld& world) {
     appliedStopped_ = false;
     appliedAvoiding_ = false;
     placedPosition_ = position;
+    PostponeWalls(world);
     if (hasDestination_) SendDestination(world);
+}
+
+// A joining agent's walls are gathered by the crowd in its next update, across the whole collision reach, yet
+// only the agent's own avoidance reads them, and a fresh agent does not avoid. The player's vehicle rejoins
+// wherever it is driven, nearly every frame, and never avoids at all: so the walls are gathered only when they
+// are about to be read, from the same polygon and point, and until then the crowd is handed the polygon under
+// the agent alone, which satisfies it that the walls are up to date there.
+void NavAgent::PostponeWalls(NavWorld& world) {
+    dtCrowdAgent* agent = world.crowd().getEditableAgent(crowdIndex_);
+    postponedWallsPolygon_ = 0;
+    if (agent->state != DT_CROWDAGENT_STATE_WALKING) return;
+    postponedWallsPolygon_ = agent->corridor.getFirstPoly();
+    postponedWallsAt_ = {agent->npos[0], agent->npos[1], agent->npos[2]};
+    postponedWallsReach_ = agent->params.collisionQueryRange;
+    agent->boundary.update(postponedWallsPolygon_, agent->npos, 0.0f, world.query_.get(), world.crowd().getFilter(0));
+}
+
+void NavAgent::GatherPostponedWalls(NavWorld& world) {
+    dtCrowdAgent* agent = world.crowd().getEditableAgent(crowdIndex_);
+    const float* centre = agent->boundary.getCenter();
+    // Moved far enough since joining, the agent has had its walls gathered by the crowd where it went.
+    if (centre[0] != postponedWallsAt_.x || centre[1] != postponedWallsAt_.y || centre[2] != postponedWallsAt_.z) {
+        postponedWallsPolygon_ = 0;
+        return;
+    }
+    // Avoidance picks the safest velocity up to the desired speed about the desired velocity: with no target
+    // and both zero, every sample is standing still, whatever the walls.
+    if (agent->targetState == DT_CROWDAGENT_TARGET_NONE && agent->desiredSpeed == 0.0f && dtVlenSqr(agent->dvel) == 0.0f) {
+        return;
+    }
+    const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
+    agent->boundary.update(postponedWallsPolygon_, at, postponedWallsReach_, world.query_.get(), world.crowd().getFilter(0));
+    postponedWallsPolygon_ = 0;
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
@@ -139,6 +173,7 @@ void NavAgent::SendDestination(NavWorld& world) {
     if (isStopped) return;  // sent when the agent sets off again
     const float at[3] = {goal_.x, goal_.y, goal_.z};
     world.crowd().requestMoveTarget(crowdIndex_, polygon, at);
+    postponedWallsPolygon_ = 0;  // a new path has the crowd gather the walls afresh
 }
 
 void NavAgent::ResetPath() {
@@ -231,6 +266,7 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
             SendDestination(world);
         }
     }
+    if (postponedWallsPolygon_ && appliedAvoiding_) GatherPostponedWalls(world);
 }
 
 void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {

@@ -50,7 +50,8 @@ private:
     void BeforeCrowdUpdate(NavWorld& world);
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
-    void ApplyParameters(NavWorld& world, bool add);
+    void PostponeWalls(NavWorld& world);
+    void GatherPostponedWalls(NavWorld& world);
     NavWorld* world() const;
 
     int crowdIndex_ = -1;
@@ -67,6 +68,11 @@ private:
     float appliedAcceleration_ = 0.0f;
     float appliedRadius_ = 0.0f;
     float appliedHeight_ = 0.0f;
+    // The walls the crowd would have gathered round the agent where it joined, not yet gathered: the
+    // polygon it joined on (0 when none are owed), that point and the reach.
+    unsigned int postponedWallsPolygon_ = 0;
+    Vec3 postponedWallsAt_;
+    float postponedWallsReach_ = 0.0f;
 };
 
 }  // namespace gy
