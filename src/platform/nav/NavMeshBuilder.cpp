@@ -25,6 +25,25 @@ struct RecastFree {
 template <typename T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, RecastFree<T, Free>>;
 
+// The floor is flat and covers the whole heightfield, so rasterising it would clip it into every cell only to
+// find the same span at the floor's height in each: the span is put straight into every column instead, at the
+// height the rasteriser snaps a flat surface to.
+bool LayFloor(rcContext& ctx, rcHeightfield& solid, float floorHeight, int walkableClimb) {
+    const float above = floorHeight - solid.bmin[1];
+    const float inverseCellHeight = 1.0f / solid.ch;
+    const int bottom = rcClamp(static_cast<int>(std::floor(above * inverseCellHeight)), 0, RC_SPAN_MAX_HEIGHT);
+    const int top = rcClamp(static_cast<int>(std::ceil(above * inverseCellHeight)), bottom + 1, RC_SPAN_MAX_HEIGHT);
+    for (int z = 0; z < solid.height; ++z) {
+        for (int x = 0; x < solid.width; ++x) {
+            if (!rcAddSpan(&ctx, solid, x, z, static_cast<unsigned short>(bottom), static_cast<unsigned short>(top),
+                           RC_WALKABLE_AREA, walkableClimb)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void NavMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -49,10 +68,7 @@ NavMeshPtr NavMeshBuilder::Build(const NavMeshInput& input) {
 
     Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, kCellHeight)) return fail("heightfield");
-    const float floor[12] = {bmin[0], y, bmin[2], bmin[0], y, bmax[2], bmax[0], y, bmax[2], bmax[0], y, bmin[2]};
-    const int triangles[6] = {0, 1, 2, 0, 2, 3};
-    const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-    if (!rcRasterizeTriangles(&ctx, floor, 4, triangles, areas, 2, *solid, walkableClimb)) return fail("rasterising");
+    if (!LayFloor(ctx, *solid, y, walkableClimb)) return fail("laying the floor");
 
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
     if (!rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact)) return fail("compacting");
