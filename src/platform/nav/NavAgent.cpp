@@ -80,11 +80,12 @@ void NavAgent::OnDisable() {
     if (NavWorld* w = world()) w->Remove(*this);
 }
 
-void NavAgent::Join(NavWorld& world) {
+void NavAgent::Join(NavWorld& world, int leaving) {
     Vec3 start;
     unsigned int polygon = 0;
     const Vec3 position = transform().position();
     if (!world.NearestPoint(position, kNearReach, start, polygon)) {
+        if (leaving >= 0) world.crowd().removeAgent(leaving);
         if (!reportedOffMesh_) {
             Log::Debug("NavAgent \"{}\" at ({:.2f}, {:.2f}) is not on the navigation mesh; it waits until moved onto it",
                        gameObject().name(), position.x, position.z);
@@ -95,7 +96,7 @@ void NavAgent::Join(NavWorld& world) {
     reportedOffMesh_ = false;
     const dtCrowdAgentParams params = ParamsOf(*this, false);
     const float at[3] = {start.x, start.y, start.z};
-    crowdIndex_ = world.JoinCrowd(at, params);
+    crowdIndex_ = leaving >= 0 ? world.RejoinCrowd(leaving, at, params) : world.JoinCrowd(at, params);
     if (crowdIndex_ < 0) {
         Log::Warning("NavAgent \"{}\": the crowd is full ({} agents); it stands still", gameObject().name(),
                      NavWorld::kMaxAgents);
@@ -186,9 +187,9 @@ void NavAgent::Warp(Vec3 position) {
     transform().SetPosition(position);
     NavWorld* w = world();
     if (!w || crowdIndex_ < 0) return;
-    w->crowd().removeAgent(crowdIndex_);
+    const int leaving = crowdIndex_;
     crowdIndex_ = -1;
-    Join(*w);
+    Join(*w, leaving);
 }
 
 Vec3 NavAgent::velocity() const {

@@ -46,7 +46,8 @@ public:
 
 private:
     friend class NavWorld;
-    void Join(NavWorld& world);
+    // `leaving`: the crowd slot a warped agent still holds, given up as it is placed again.
+    void Join(NavWorld& world, int leaving = -1);
     void BeforeCrowdUpdate(NavWorld& world);
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);

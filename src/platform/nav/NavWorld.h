@@ -10,6 +10,7 @@
 class dtCrowd;
 struct dtCrowdAgentParams;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace gy {
 
@@ -53,6 +54,14 @@ private:
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> MakeCrowd(int capacity) const;
     // Adds an agent to the crowd, making room when it is full; the crowd's index, or -1 at kMaxAgents.
     int JoinCrowd(const float* position, const dtCrowdAgentParams& params);
+    // Takes the agent at `index` out of the crowd and adds it again at `position`, with the same outcome.
+    int RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params);
+    // Where the crowd places an agent added at `position`: its polygon (0 when none is near) and point.
+    void Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* placed) const;
+    // The first polygon, in the mesh's own search order, that `position` lies over within climbing height,
+    // looked for `halfHeight` up and down: nearer than any other, so the answer of every wider search too.
+    bool PolygonUnder(const float* position, float halfHeight, const dtQueryFilter& filter, unsigned int& polygon,
+                      float* found) const;
     // Moves every agent into a crowd twice the size (each joins afresh where it stands, for its destination).
     bool GrowCrowd();
 
