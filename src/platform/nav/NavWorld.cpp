@@ -68,6 +68,7 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
     }
     query_ = std::move(query);
     surface_ = surface;
+    polygonGrid_.Build(*mesh_);
 }
 
 std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> NavWorld::MakeCrowd(int capacity) const {
@@ -122,7 +123,7 @@ int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentPa
 void NavWorld::Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
                          float* placed) const {
     const float* box = crowd_->getQueryHalfExtents();
-    if (PolygonUnder(position, box[1], filter, polygon, placed)) return;
+    if (PolygonUnder(position, filter, polygon, placed)) return;
     polygon = 0;
     dtVcopy(placed, position);
     if (dtStatusFailed(query_->findNearestPoly(position, box, &filter, &polygon, placed))) {
@@ -131,13 +132,30 @@ void NavWorld::Placement(const float* position, const dtQueryFilter& filter, uns
     }
 }
 
-bool NavWorld::PolygonUnder(const float* position, float halfHeight, const dtQueryFilter& filter,
-                            unsigned int& polygon, float* found) const {
-    const float point[3] = {0.01f, halfHeight, 0.01f};
-    const float climb = std::as_const(*mesh_).getTile(0)->header->walkableClimb;
-    bool over = false;
-    return dtStatusSucceed(query_->findNearestPoly(position, point, &filter, &polygon, found, &over)) && polygon &&
-           over && std::fabs(position[1] - found[1]) - climb <= 0.0f;
+// A search takes the first polygon it meets at the least distance, a polygon the point lies over counting as
+// at nil within climbing height. Every polygon at nil holds the point in its ground bounds, so the polygons
+// filed in the point's cell, in the order the search meets them, include them all, and the first at nil is the
+// search's answer: the point's polygon when the point lies over it, and when it is one whose edge the point is
+// on, a sign that the point lies over none first.
+bool NavWorld::PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
+                            float* found) const {
+    const dtNavMesh& mesh = *mesh_;
+    const float climb = mesh.getTile(0)->header->walkableClimb;
+    for (const dtPolyRef candidate : polygonGrid_.At(position[0], position[2])) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(candidate, &tile, &poly);
+        // As the search's filter passes a polygon (Detour builds it without virtual filters).
+        if (!(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags())) continue;
+        bool over = false;
+        if (dtStatusFailed(query_->closestPointOnPoly(candidate, position, found, &over))) continue;
+        float offset[3];
+        dtVsub(offset, position, found);
+        if (over ? std::fabs(offset[1]) - climb > 0.0f : dtVlenSqr(offset) != 0.0f) continue;
+        polygon = candidate;
+        return over;
+    }
+    return false;
 }
 
 bool NavWorld::GrowCrowd() {
@@ -169,7 +187,7 @@ bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned 
     // Most points asked about lie on the mesh: an agent where it stands, a spot on the floor. Searching the
     // point alone then gives the same answer as the wide search for a fraction of the cost (the player's
     // vehicle is placed so every frame).
-    if (PolygonUnder(centre, height, *crowd_->getFilter(0), polygon, found)) {
+    if (PolygonUnder(centre, *crowd_->getFilter(0), polygon, found)) {
         nearest = {found[0], found[1], found[2]};
         return true;
     }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Vec3.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavPolygonGrid.h"
 #include "platform/scene/EngineSystem.h"
 
 class dtCrowd;
@@ -58,10 +59,9 @@ private:
     int RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params);
     // Where the crowd places an agent added at `position`: its polygon (0 when none is near) and point.
     void Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* placed) const;
-    // The first polygon, in the mesh's own search order, that `position` lies over within climbing height,
-    // looked for `halfHeight` up and down: nearer than any other, so the answer of every wider search too.
-    bool PolygonUnder(const float* position, float halfHeight, const dtQueryFilter& filter, unsigned int& polygon,
-                      float* found) const;
+    // The polygon a search round `position` finds nearest when `position` lies over it within climbing height:
+    // then nothing is nearer, so it is the answer of every wider search too. False otherwise.
+    bool PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* found) const;
     // Moves every agent into a crowd twice the size (each joins afresh where it stands, for its destination).
     bool GrowCrowd();
 
@@ -69,6 +69,7 @@ private:
     const NavMeshSurface* surface_ = nullptr;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    NavPolygonGrid polygonGrid_;
     std::vector<NavAgent*> agents_;
     int capacity_ = kFirstCapacity;
 };
