@@ -113,36 +113,51 @@ void NavAgent::Join(NavWorld& world, int leaving) {
     if (hasDestination_) SendDestination(world);
 }
 
-// A joining agent's walls are gathered by the crowd in its next update, across the whole collision reach, yet
-// only the agent's own avoidance reads them, and a fresh agent does not avoid. The player's vehicle rejoins
-// wherever it is driven, nearly every frame, and never avoids at all: so the walls are gathered only when they
-// are about to be read, from the same polygon and point, and until then the crowd is handed the polygon under
-// the agent alone, which satisfies it that the walls are up to date there.
+// A joining agent's walls are gathered by the crowd in its next update, across the whole collision reach, and
+// again whenever it has gone a quarter of that reach from where they were gathered; yet only the agent's own
+// avoidance reads them. The player's vehicle rejoins wherever it is driven, nearly every frame, and never
+// avoids at all. So while the agent has no path the crowd is kept from gathering them (see KeepCrowdOffWalls),
+// where and how far the crowd would have gathered them last is followed instead, and they are gathered just
+// so before an update in which the agent's avoidance could use them.
 void NavAgent::PostponeWalls(NavWorld& world) {
-    dtCrowdAgent* agent = world.crowd().getEditableAgent(crowdIndex_);
+    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
     postponedWallsPolygon_ = 0;
-    if (agent->state != DT_CROWDAGENT_STATE_WALKING) return;
-    postponedWallsPolygon_ = agent->corridor.getFirstPoly();
-    postponedWallsAt_ = {agent->npos[0], agent->npos[1], agent->npos[2]};
-    postponedWallsReach_ = agent->params.collisionQueryRange;
-    agent->boundary.update(postponedWallsPolygon_, agent->npos, 0.0f, world.query_.get(), world.crowd().getFilter(0));
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
+    postponedWallsPolygon_ = agent.corridor.getFirstPoly();
+    postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
+    postponedWallsReach_ = agent.params.collisionQueryRange;
+    KeepCrowdOffWalls(world, agent);
 }
 
-void NavAgent::GatherPostponedWalls(NavWorld& world) {
-    dtCrowdAgent* agent = world.crowd().getEditableAgent(crowdIndex_);
-    const float* centre = agent->boundary.getCenter();
-    // Moved far enough since joining, the agent has had its walls gathered by the crowd where it went.
-    if (centre[0] != postponedWallsAt_.x || centre[1] != postponedWallsAt_.y || centre[2] != postponedWallsAt_.z) {
-        postponedWallsPolygon_ = 0;
+// The crowd gathers an agent's walls when it stands a quarter of its collision reach from where they were last
+// gathered (or they never were): the polygon under the agent alone, gathered where it stands, satisfies it.
+void NavAgent::KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent) {
+    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(agent.params.collisionQueryRange * 0.25f)) {
         return;
+    }
+    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, world.query_.get(),
+                          world.crowd().getFilter(agent.params.queryFilterType));
+}
+
+void NavAgent::FollowPostponedWalls(NavWorld& world) {
+    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+    const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
+    if (dtVdist2DSqr(agent.npos, at) > dtSqr(agent.params.collisionQueryRange * 0.25f)) {
+        postponedWallsPolygon_ = agent.corridor.getFirstPoly();
+        postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
+        postponedWallsReach_ = agent.params.collisionQueryRange;
     }
     // Avoidance picks the safest velocity up to the desired speed about the desired velocity: with no target
     // and both zero, every sample is standing still, whatever the walls.
-    if (agent->targetState == DT_CROWDAGENT_TARGET_NONE && agent->desiredSpeed == 0.0f && dtVlenSqr(agent->dvel) == 0.0f) {
+    const bool standing = agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.0f &&
+                          dtVlenSqr(agent.dvel) == 0.0f;
+    if (!appliedAvoiding_ || standing) {
+        KeepCrowdOffWalls(world, agent);
         return;
     }
-    const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
-    agent->boundary.update(postponedWallsPolygon_, at, postponedWallsReach_, world.query_.get(), world.crowd().getFilter(0));
+    const float from[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
+    agent.boundary.update(postponedWallsPolygon_, from, postponedWallsReach_, world.query_.get(),
+                          world.crowd().getFilter(agent.params.queryFilterType));
     postponedWallsPolygon_ = 0;
 }
 
@@ -267,7 +282,7 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
             SendDestination(world);
         }
     }
-    if (postponedWallsPolygon_ && appliedAvoiding_) GatherPostponedWalls(world);
+    if (postponedWallsPolygon_) FollowPostponedWalls(world);
 }
 
 void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {

@@ -3,6 +3,8 @@
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
+struct dtCrowdAgent;
+
 namespace gy {
 
 class NavWorld;
@@ -52,7 +54,8 @@ private:
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
     void PostponeWalls(NavWorld& world);
-    void GatherPostponedWalls(NavWorld& world);
+    void FollowPostponedWalls(NavWorld& world);
+    static void KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent);
     NavWorld* world() const;
 
     int crowdIndex_ = -1;
@@ -69,8 +72,8 @@ private:
     float appliedAcceleration_ = 0.0f;
     float appliedRadius_ = 0.0f;
     float appliedHeight_ = 0.0f;
-    // The walls the crowd would have gathered round the agent where it joined, not yet gathered: the
-    // polygon it joined on (0 when none are owed), that point and the reach.
+    // The walls the crowd would have gathered round the agent last, not yet gathered: the polygon it stood on
+    // (0 when none are owed), the point and the reach.
     unsigned int postponedWallsPolygon_ = 0;
     Vec3 postponedWallsAt_;
     float postponedWallsReach_ = 0.0f;

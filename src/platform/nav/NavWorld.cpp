@@ -89,7 +89,8 @@ int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params)
 
 // The player's vehicle is warped nearly every frame, and adding an agent searches a box four metres wide for
 // its polygon. The agent is put back in its own slot, as adding it would when no slot before it is free, and
-// placed just as adding places it (see Placement); everything else is set the way adding an agent sets it.
+// placed just as adding places it (see Placement); everything else is set the way adding an agent sets it,
+// but for its walls, which adding clears and the agent then looks after (see NavAgent::PostponeWalls).
 int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params) {
     crowd_->removeAgent(index);
     for (int i = 0; i < index; ++i) {
@@ -101,7 +102,6 @@ int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentPa
     float placed[3];
     Placement(position, *crowd_->getFilter(params.queryFilterType), polygon, placed);
     agent.corridor.reset(polygon, placed);
-    agent.boundary.reset();
     agent.partial = false;
     agent.topologyOptTime = 0.0f;
     agent.targetReplanTime = 0.0f;
