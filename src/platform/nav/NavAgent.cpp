@@ -80,11 +80,12 @@ void NavAgent::OnDisable() {
     if (NavWorld* w = world()) w->Remove(*this);
 }
 
-void NavAgent::Join(NavWorld& world) {
+void NavAgent::Join(NavWorld& world, int leaving) {
     Vec3 start;
     unsigned int polygon = 0;
     const Vec3 position = transform().position();
     if (!world.NearestPoint(position, kNearReach, start, polygon)) {
+        if (leaving >= 0) world.crowd().removeAgent(leaving);
         if (!reportedOffMesh_) {
             Log::Debug("NavAgent \"{}\" at ({:.2f}, {:.2f}) is not on the navigation mesh; it waits until moved onto it",
                        gameObject().name(), position.x, position.z);
@@ -95,7 +96,7 @@ void NavAgent::Join(NavWorld& world) {
     reportedOffMesh_ = false;
     const dtCrowdAgentParams params = ParamsOf(*this, false);
     const float at[3] = {start.x, start.y, start.z};
-    crowdIndex_ = world.JoinCrowd(at, params);
+    crowdIndex_ = leaving >= 0 ? world.RejoinCrowd(leaving, at, params) : world.JoinCrowd(at, params);
     if (crowdIndex_ < 0) {
         Log::Warning("NavAgent \"{}\": the crowd is full ({} agents); it stands still", gameObject().name(),
                      NavWorld::kMaxAgents);
@@ -108,7 +109,56 @@ void NavAgent::Join(NavWorld& world) {
     appliedStopped_ = false;
     appliedAvoiding_ = false;
     placedPosition_ = position;
+    PostponeWalls(world);
     if (hasDestination_) SendDestination(world);
+}
+
+// A joining agent's walls are gathered by the crowd in its next update, across the whole collision reach, and
+// again whenever it has gone a quarter of that reach from where they were gathered; yet only the agent's own
+// avoidance reads them. The player's vehicle rejoins wherever it is driven, nearly every frame, and never
+// avoids at all. So while the agent has no path the crowd is kept from gathering them (see KeepCrowdOffWalls),
+// where and how far the crowd would have gathered them last is followed instead, and they are gathered just
+// so before an update in which the agent's avoidance could use them.
+void NavAgent::PostponeWalls(NavWorld& world) {
+    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+    postponedWallsPolygon_ = 0;
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
+    postponedWallsPolygon_ = agent.corridor.getFirstPoly();
+    postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
+    postponedWallsReach_ = agent.params.collisionQueryRange;
+    KeepCrowdOffWalls(world, agent);
+}
+
+// The crowd gathers an agent's walls when it stands a quarter of its collision reach from where they were last
+// gathered (or they never were): the polygon under the agent alone, gathered where it stands, satisfies it.
+void NavAgent::KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent) {
+    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(agent.params.collisionQueryRange * 0.25f)) {
+        return;
+    }
+    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, world.query_.get(),
+                          world.crowd().getFilter(agent.params.queryFilterType));
+}
+
+void NavAgent::FollowPostponedWalls(NavWorld& world) {
+    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+    const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
+    if (dtVdist2DSqr(agent.npos, at) > dtSqr(agent.params.collisionQueryRange * 0.25f)) {
+        postponedWallsPolygon_ = agent.corridor.getFirstPoly();
+        postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
+        postponedWallsReach_ = agent.params.collisionQueryRange;
+    }
+    // Avoidance picks the safest velocity up to the desired speed about the desired velocity: with no target
+    // and both zero, every sample is standing still, whatever the walls.
+    const bool standing = agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.0f &&
+                          dtVlenSqr(agent.dvel) == 0.0f;
+    if (!appliedAvoiding_ || standing) {
+        KeepCrowdOffWalls(world, agent);
+        return;
+    }
+    const float from[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
+    agent.boundary.update(postponedWallsPolygon_, from, postponedWallsReach_, world.query_.get(),
+                          world.crowd().getFilter(agent.params.queryFilterType));
+    postponedWallsPolygon_ = 0;
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
@@ -139,6 +189,7 @@ void NavAgent::SendDestination(NavWorld& world) {
     if (isStopped) return;  // sent when the agent sets off again
     const float at[3] = {goal_.x, goal_.y, goal_.z};
     world.crowd().requestMoveTarget(crowdIndex_, polygon, at);
+    postponedWallsPolygon_ = 0;  // a new path has the crowd gather the walls afresh
 }
 
 void NavAgent::ResetPath() {
@@ -151,9 +202,9 @@ void NavAgent::Warp(Vec3 position) {
     transform().SetPosition(position);
     NavWorld* w = world();
     if (!w || crowdIndex_ < 0) return;
-    w->crowd().removeAgent(crowdIndex_);
+    const int leaving = crowdIndex_;
     crowdIndex_ = -1;
-    Join(*w);
+    Join(*w, leaving);
 }
 
 Vec3 NavAgent::velocity() const {
@@ -231,6 +282,7 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
             SendDestination(world);
         }
     }
+    if (postponedWallsPolygon_) FollowPostponedWalls(world);
 }
 
 void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {

@@ -3,6 +3,8 @@
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
+struct dtCrowdAgent;
+
 namespace gy {
 
 class NavWorld;
@@ -46,11 +48,14 @@ public:
 
 private:
     friend class NavWorld;
-    void Join(NavWorld& world);
+    // `leaving`: the crowd slot a warped agent still holds, given up as it is placed again.
+    void Join(NavWorld& world, int leaving = -1);
     void BeforeCrowdUpdate(NavWorld& world);
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
-    void ApplyParameters(NavWorld& world, bool add);
+    void PostponeWalls(NavWorld& world);
+    void FollowPostponedWalls(NavWorld& world);
+    static void KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent);
     NavWorld* world() const;
 
     int crowdIndex_ = -1;
@@ -67,6 +72,11 @@ private:
     float appliedAcceleration_ = 0.0f;
     float appliedRadius_ = 0.0f;
     float appliedHeight_ = 0.0f;
+    // The walls the crowd would have gathered round the agent last, not yet gathered: the polygon it stood on
+    // (0 when none are owed), the point and the reach.
+    unsigned int postponedWallsPolygon_ = 0;
+    Vec3 postponedWallsAt_;
+    float postponedWallsReach_ = 0.0f;
 };
 
 }  // namespace gy

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <cmath>
 
@@ -24,6 +25,53 @@ struct RecastFree {
 };
 template <typename T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, RecastFree<T, Free>>;
+
+// The floor is flat and covers the whole grid, so its compact heightfield is known without voxelising it:
+// in every column one span, on top of the floor at the height the rasteriser snaps a flat surface to, with
+// open space above it as tall as a span records, joined to each neighbour on the grid (all at that height).
+bool LayFloor(const float* bmin, const float* bmax, float cs, float floorHeight, int width, int depth,
+              int walkableHeight, int walkableClimb, rcCompactHeightfield& field) {
+    const int cells = width * depth;
+    if (width <= 0 || depth <= 0 || cells >= (1 << 24)) return false;  // a cell's span index has 24 bits
+    const float above = floorHeight - bmin[1];
+    const float inverseCellHeight = 1.0f / kCellHeight;
+    const int bottom = rcClamp(static_cast<int>(std::floor(above * inverseCellHeight)), 0, RC_SPAN_MAX_HEIGHT);
+    const int top = rcClamp(static_cast<int>(std::ceil(above * inverseCellHeight)), bottom + 1, RC_SPAN_MAX_HEIGHT);
+
+    field.width = width;
+    field.height = depth;
+    field.spanCount = cells;
+    field.walkableHeight = walkableHeight;
+    field.walkableClimb = walkableClimb;
+    field.maxRegions = 0;
+    rcVcopy(field.bmin, bmin);
+    rcVcopy(field.bmax, bmax);
+    field.bmax[1] += static_cast<float>(walkableHeight) * kCellHeight;
+    field.cs = cs;
+    field.ch = kCellHeight;
+    field.cells = static_cast<rcCompactCell*>(rcAlloc(sizeof(rcCompactCell) * cells, RC_ALLOC_PERM));
+    field.spans = static_cast<rcCompactSpan*>(rcAlloc(sizeof(rcCompactSpan) * cells, RC_ALLOC_PERM));
+    field.areas = static_cast<unsigned char*>(rcAlloc(sizeof(unsigned char) * cells, RC_ALLOC_PERM));
+    if (!field.cells || !field.spans || !field.areas) return false;
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const int i = x + z * width;
+            field.cells[i].index = static_cast<unsigned int>(i);
+            field.cells[i].count = 1;
+            rcCompactSpan& span = field.spans[i];
+            span = rcCompactSpan{};
+            span.y = static_cast<unsigned short>(top);
+            span.h = 0xff;
+            for (int dir = 0; dir < 4; ++dir) {
+                const int nx = x + rcGetDirOffsetX(dir);
+                const int nz = z + rcGetDirOffsetY(dir);
+                rcSetCon(span, dir, nx < 0 || nz < 0 || nx >= width || nz >= depth ? RC_NOT_CONNECTED : 0);
+            }
+            field.areas[i] = RC_WALKABLE_AREA;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -47,15 +95,10 @@ NavMeshPtr NavMeshBuilder::Build(const NavMeshInput& input) {
         return NavMeshPtr{};
     };
 
-    Owned<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-    if (!rcCreateHeightfield(&ctx, *solid, width, height, bmin, bmax, cs, kCellHeight)) return fail("heightfield");
-    const float floor[12] = {bmin[0], y, bmin[2], bmin[0], y, bmax[2], bmax[0], y, bmax[2], bmax[0], y, bmin[2]};
-    const int triangles[6] = {0, 1, 2, 0, 2, 3};
-    const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-    if (!rcRasterizeTriangles(&ctx, floor, 4, triangles, areas, 2, *solid, walkableClimb)) return fail("rasterising");
-
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> compact(rcAllocCompactHeightfield());
-    if (!rcBuildCompactHeightfield(&ctx, walkableHeight, walkableClimb, *solid, *compact)) return fail("compacting");
+    if (!LayFloor(bmin, bmax, cs, y, width, height, walkableHeight, walkableClimb, *compact)) {
+        return fail("laying the floor");
+    }
     std::vector<float> corners;
     for (const auto& outline : input.obstacles) {
         corners.clear();

@@ -1,5 +1,6 @@
 #include "platform/nav/NavWorld.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -67,6 +68,7 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
     }
     query_ = std::move(query);
     surface_ = surface;
+    polygonGrid_.Build(*mesh_);
 }
 
 std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> NavWorld::MakeCrowd(int capacity) const {
@@ -83,6 +85,77 @@ int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params)
     const int index = crowd_->addAgent(position, &params);
     if (index >= 0 || !GrowCrowd()) return index;
     return crowd_->addAgent(position, &params);
+}
+
+// The player's vehicle is warped nearly every frame, and adding an agent searches a box four metres wide for
+// its polygon. The agent is put back in its own slot, as adding it would when no slot before it is free, and
+// placed just as adding places it (see Placement); everything else is set the way adding an agent sets it,
+// but for its walls, which adding clears and the agent then looks after (see NavAgent::PostponeWalls).
+int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params) {
+    crowd_->removeAgent(index);
+    for (int i = 0; i < index; ++i) {
+        if (!crowd_->getAgent(i)->active) return JoinCrowd(position, params);
+    }
+    crowd_->updateAgentParameters(index, &params);
+    dtCrowdAgent& agent = *crowd_->getEditableAgent(index);
+    dtPolyRef polygon = 0;
+    float placed[3];
+    Placement(position, *crowd_->getFilter(params.queryFilterType), polygon, placed);
+    agent.corridor.reset(polygon, placed);
+    agent.partial = false;
+    agent.topologyOptTime = 0.0f;
+    agent.targetReplanTime = 0.0f;
+    agent.nneis = 0;
+    dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
+    dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
+    dtVset(agent.vel, 0.0f, 0.0f, 0.0f);
+    dtVcopy(agent.npos, placed);
+    agent.desiredSpeed = 0.0f;
+    agent.state = polygon ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
+    agent.targetState = DT_CROWDAGENT_TARGET_NONE;
+    agent.active = true;
+    return index;
+}
+
+// The crowd takes the nearest polygon in its placement box, the first found in the mesh's order among equals.
+// A polygon the point lies over within climbing height is at distance nil; every polygon at distance nil
+// holds the point in its bounds, so a search of the point alone meets them all, in the same order.
+void NavWorld::Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
+                         float* placed) const {
+    const float* box = crowd_->getQueryHalfExtents();
+    if (PolygonUnder(position, filter, polygon, placed)) return;
+    polygon = 0;
+    dtVcopy(placed, position);
+    if (dtStatusFailed(query_->findNearestPoly(position, box, &filter, &polygon, placed))) {
+        polygon = 0;
+        dtVcopy(placed, position);
+    }
+}
+
+// A search takes the first polygon it meets at the least distance, a polygon the point lies over counting as
+// at nil within climbing height. Every polygon at nil holds the point in its ground bounds, so the polygons
+// filed in the point's cell, in the order the search meets them, include them all, and the first at nil is the
+// search's answer: the point's polygon when the point lies over it, and when it is one whose edge the point is
+// on, a sign that the point lies over none first.
+bool NavWorld::PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
+                            float* found) const {
+    const dtNavMesh& mesh = *mesh_;
+    const float climb = mesh.getTile(0)->header->walkableClimb;
+    for (const dtPolyRef candidate : polygonGrid_.At(position[0], position[2])) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(candidate, &tile, &poly);
+        // As the search's filter passes a polygon (Detour builds it without virtual filters).
+        if (!(poly->flags & filter.getIncludeFlags()) || (poly->flags & filter.getExcludeFlags())) continue;
+        bool over = false;
+        if (dtStatusFailed(query_->closestPointOnPoly(candidate, position, found, &over))) continue;
+        float offset[3];
+        dtVsub(offset, position, found);
+        if (over ? std::fabs(offset[1]) - climb > 0.0f : dtVlenSqr(offset) != 0.0f) continue;
+        polygon = candidate;
+        return over;
+    }
+    return false;
 }
 
 bool NavWorld::GrowCrowd() {
@@ -111,15 +184,10 @@ bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned 
     const float centre[3] = {position.x, position.y, position.z};
     const float height = reach + 2.0f;
     float found[3];
-    bool over = false;
-    // Most points asked about lie on the mesh: an agent where it stands, a spot on the floor. Detour takes
-    // the first polygon, in its own order, right under the point within climbing height as the nearest,
-    // and every such polygon lies under the point itself, so a search of the point alone gives the same
-    // answer as the wide one for a fraction of the cost (the player's vehicle is placed so every frame).
-    const float point[3] = {0.01f, height, 0.01f};
-    const float climb = std::as_const(*mesh_).getTile(0)->header->walkableClimb;
-    if (dtStatusSucceed(query_->findNearestPoly(centre, point, crowd_->getFilter(0), &polygon, found, &over)) &&
-        polygon && over && std::fabs(centre[1] - found[1]) - climb <= 0.0f) {
+    // Most points asked about lie on the mesh: an agent where it stands, a spot on the floor. Searching the
+    // point alone then gives the same answer as the wide search for a fraction of the cost (the player's
+    // vehicle is placed so every frame).
+    if (PolygonUnder(centre, *crowd_->getFilter(0), polygon, found)) {
         nearest = {found[0], found[1], found[2]};
         return true;
     }

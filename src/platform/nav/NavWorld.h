@@ -5,11 +5,13 @@
 
 #include "platform/core/Vec3.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/NavPolygonGrid.h"
 #include "platform/scene/EngineSystem.h"
 
 class dtCrowd;
 struct dtCrowdAgentParams;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace gy {
 
@@ -53,6 +55,13 @@ private:
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> MakeCrowd(int capacity) const;
     // Adds an agent to the crowd, making room when it is full; the crowd's index, or -1 at kMaxAgents.
     int JoinCrowd(const float* position, const dtCrowdAgentParams& params);
+    // Takes the agent at `index` out of the crowd and adds it again at `position`, with the same outcome.
+    int RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params);
+    // Where the crowd places an agent added at `position`: its polygon (0 when none is near) and point.
+    void Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* placed) const;
+    // The polygon a search round `position` finds nearest when `position` lies over it within climbing height:
+    // then nothing is nearer, so it is the answer of every wider search too. False otherwise.
+    bool PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* found) const;
     // Moves every agent into a crowd twice the size (each joins afresh where it stands, for its destination).
     bool GrowCrowd();
 
@@ -60,6 +69,7 @@ private:
     const NavMeshSurface* surface_ = nullptr;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
+    NavPolygonGrid polygonGrid_;
     std::vector<NavAgent*> agents_;
     int capacity_ = kFirstCapacity;
 };

@@ -255,6 +255,47 @@ TEST_F(NavTest, TheNearestMeshPointIsTheOneTheWideSearchFinds) {
     EXPECT_GT(onMesh, 1000);  // most points were answered by the point alone
 }
 
+// A warped agent keeps its crowd slot and is placed without the crowd's own search: it must stand where the
+// crowd would have put it, on the same polygon, had it been taken out and added again there.
+TEST_F(NavTest, AWarpedAgentStandsWhereTheCrowdWouldHaveAddedIt) {
+    Wall({2, 0, 1}, {3, 2, 1});
+    Floor();
+    NavAgent* agent = Agent("Vehicle", {0, 0, -5}, 0.0f);
+    Frames(1);
+    NavWorld& nav = Engine::Current().System<NavWorld>();
+    dtCrowd& crowd = nav.crowd();
+    const int slot = [&] {
+        for (int i = 0; i < crowd.getAgentCount(); ++i) {
+            if (crowd.getAgent(i)->active) return i;
+        }
+        return -1;
+    }();
+    ASSERT_GE(slot, 0);
+    int placed = 0;
+    for (float x = -10.5f; x <= 10.5f; x += 0.35f) {
+        for (float z = -10.5f; z <= 10.5f; z += 0.35f) {
+            SCOPED_TRACE(testing::Message() << "at (" << x << ", " << z << ")");
+            agent->Warp({x, 0.2f, z});
+            if (!agent->isOnNavMesh()) continue;
+            const dtCrowdAgent& warped = *crowd.getAgent(slot);
+            ASSERT_TRUE(warped.active);
+            Vec3 start;
+            unsigned int polygon = 0;
+            ASSERT_TRUE(nav.NearestPoint({x, 0.2f, z}, 2.0f, start, polygon));
+            const float at[3] = {start.x, start.y, start.z};
+            const int added = crowd.addAgent(at, &warped.params);
+            ASSERT_GE(added, 0);
+            const dtCrowdAgent& fresh = *crowd.getAgent(added);
+            EXPECT_EQ(warped.corridor.getFirstPoly(), fresh.corridor.getFirstPoly());
+            EXPECT_EQ(Vec3(warped.npos[0], warped.npos[1], warped.npos[2]), Vec3(fresh.npos[0], fresh.npos[1], fresh.npos[2]));
+            EXPECT_EQ(warped.state, fresh.state);
+            crowd.removeAgent(added);
+            ++placed;
+        }
+    }
+    EXPECT_GT(placed, 2000);
+}
+
 // A fresh mesh sends every agent back to join the crowd from rest; a rebuild with nothing changed must not,
 // and one after a wall went must open the way where it stood.
 TEST_F(NavTest, RebuildingAfterAWallGoesOpensTheWayAndWithNothingChangedKeepsTheCrowdMoving) {
