@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "CarryingScene.h"
+#include "carrying/IPickUpReceiver.h"
 #include "carrying/IRunnerGate.h"
 #include "carrying/IdleCollider.h"
 #include "carrying/PlayerInsideTrigger.h"
@@ -126,6 +127,36 @@ TEST_F(PlayerTest, ReachIsMeasuredToTheCarsOwnColliderAndCarsThatLeftTheParkAreF
     Frames(2);
     EXPECT_EQ(rig.stack->BoxCount(), 2) << "a car parked later is seen at once";
     EXPECT_FALSE(late->IsInPark());
+}
+
+// Counts the pick-up messages the player's money collector sends its object.
+class PickUpProbe : public Component, public IPickUpReceiver {
+public:
+    void SetPicked() override { ++picked; }
+    int picked = 0;
+};
+
+TEST_F(PlayerTest, MoneyCollectorTellsWhatComesOntoItsLayerWhereNothingOfItWasBefore) {
+    constexpr int kMoneyLayer = 9;
+    PhysicsLayers::Define(kMoneyLayer, "Money");
+    PlayerRig rig = MakePlayer();
+    auto* collector = rig.player->GetComponent<PlayerCollector>();
+    collector->layerMask = LayerMask::GetMask({"Money"});
+    GameObject* pile = GameObject::Create("Pile");
+    pile->transform().SetPosition({1, 0, 1});
+    pile->AddComponent<BoxCollider>()->SetTrigger(true);
+    auto* probe = pile->AddComponent<PickUpProbe>();
+    Frames(2);
+    EXPECT_EQ(probe->picked, 0) << "on the default layer";
+
+    pile->SetLayer(kMoneyLayer);
+    Frames(1);
+    EXPECT_EQ(probe->picked, 1) << "the first thing on the layer is found at once";
+    pile->SetActive(false);
+    Frames(1);
+    pile->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(probe->picked, 2) << "and again once it is back in the world";
 }
 
 class ZoneTest : public CarryingTest {

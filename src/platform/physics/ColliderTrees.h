@@ -24,6 +24,11 @@ public:
     // Follows the fixture's current box, into another tree when its layer changed.
     void Follow(b2Fixture& fixture, int layer, TreePlace& place);
 
+    // Whether any fixture of the given layers is kept, among the solids or (when asked) the triggers too.
+    bool Holds(LayerMask layers, bool triggers) const {
+        return (layers.value & (filledSolids_ | (triggers ? filledTriggers_ : 0))) != 0;
+    }
+
     // Calls `visit(fixture)` for every fixture of the asked kinds, whatever its layer, whose box overlaps `box`,
     // until it returns false.
     template <typename Visit>

@@ -27,6 +27,9 @@ public:
     // a circle when upright), stopping when it is full; returns how many it wrote. Never allocates.
     static int OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Collider*> results,
                               LayerMask mask = LayerMask::All(), bool includeTriggers = true);
+
+    // Whether any collider on `mask` is in the world at all: when none is, every query on it finds nothing.
+    static bool AnyOnLayers(LayerMask mask, bool includeTriggers = true);
 };
 
 }  // namespace gy
