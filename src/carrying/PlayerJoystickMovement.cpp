@@ -97,7 +97,9 @@ Vec3 PlayerJoystickMovement::SlideAlongWalls(Vec3 direction) const {
     const LayerMask own = OwnLayer(gameObject().layer());
     const LayerMask others{LayerMask::All().value & ~own.value};
     std::array<Collider*, 1> anyOther{};
-    const bool othersNear = Physics::OverlapCapsule(origin, origin + direction * kLongestRay,
+    // Rays run their full length along the ground whatever the direction's height, so the band does too.
+    const Vec3 alongGround = Flat(direction).normalized() * kLongestRay;
+    const bool othersNear = Physics::OverlapCapsule(origin, origin + alongGround,
                                                     kWidestRayOffset + kRayBandMargin, anyOther, others, false) > 0;
     const LayerMask searched = othersNear ? LayerMask::All() : own;
     for (const WallRay& ray : kWallRays) {

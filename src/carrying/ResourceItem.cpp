@@ -123,8 +123,7 @@ void ResourceItem::SetColliderActive(bool active) {
 }
 
 void ResourceItem::SetColliderTrigger(bool trigger) {
-    // Setting the flag rebuilds the collider: a car waiting at the end of its line is parked again each frame.
-    if (col && col->isTrigger() != trigger) col->SetTrigger(trigger);
+    if (col) col->SetTrigger(trigger);
 }
 
 void ResourceItem::RaiseOnce(Signal<>& signal) {
