@@ -17,6 +17,9 @@ namespace gy {
 namespace {
 // Beyond the outline's box by more than the shapes' skins and the overlap test's tolerance.
 constexpr float kReachMargin = 0.05f;
+// Looking at a parked item costs about a twentieth of a search of the ground: with more of them about, the
+// search alone is cheaper.
+constexpr std::size_t kMostParkedLookedAt = 16;
 
 // Whether the collider's outline, seen from above, comes within `reach` of `centre`.
 bool OutlineWithin(const Collider& collider, Vec2 centre, float reach) {
@@ -56,7 +59,9 @@ bool ResourceItemCollector::ParkedItemInReach() const {
     const Vec3 at = transform().position();
     const Vec2 centre{at.x, at.z};
     const float reach = pickRadius + kReachMargin;
-    for (const ResourceItem* item : ParkedItems::Of()) {
+    const std::vector<ResourceItem*>& parked = ParkedItems::Of();
+    if (parked.size() > kMostParkedLookedAt) return true;
+    for (const ResourceItem* item : parked) {
         const Collider* collider = item->col;
         if (collider && layerMask.Contains(collider->gameObject().layer()) && OutlineWithin(*collider, centre, reach)) {
             return true;

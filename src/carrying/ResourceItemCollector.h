@@ -13,8 +13,9 @@ public:
     void Update() override;
 
 private:
-    // Whether a parked item's collider could touch the picking column. Parked items are few and their
-    // colliders' outlines at hand, so most frames, with none near, need no search of the ground.
+    // Whether a parked item's collider could touch the picking column (or too many are parked to look).
+    // Parked items are few and their colliders' outlines at hand, so most frames, with none near, need no
+    // search of the ground.
     bool ParkedItemInReach() const;
 };
 
