@@ -1,6 +1,8 @@
 #include "carrying/ResourceContainer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "carrying/Cargo.h"
 #include "carrying/ResourceItem.h"
@@ -74,12 +76,21 @@ void ResourceContainer::SwingItems() {
     const Vec3 anchorPosition = Anchor().position();
     const Quat anchorRotation = Anchor().rotation();
     Vec3 below;
+    // Stacks hold runs of one turn (boxes 0, cars a quarter): each new turn is worked out once.
+    std::uint32_t turnBits = 0;  // compared by bits, so -0 and 0 each keep the quaternion they always made
+    bool turnKnown = false;
+    Quat turn;
     for (std::size_t i = 0; i < _stackList.size(); ++i) {
         Transform& item = _stackList[i]->transform();
         const Vec3 target = i == 0 ? anchorPosition : below + Vec3::up() * distance;
         // A spherical blend of the position vectors, as the stack has always swayed, not a straight chase.
         const Vec3 position = Vec3::Slerp(item.position(), target, factor);
-        const Quat turn = Quat::AngleAxis(rotateAmountDic.at(_stackList[i]), Vec3::up());
+        const float degrees = rotateAmountDic.at(_stackList[i]);
+        if (!turnKnown || std::bit_cast<std::uint32_t>(degrees) != turnBits) {
+            turnKnown = true;
+            turnBits = std::bit_cast<std::uint32_t>(degrees);
+            turn = Quat::AngleAxis(degrees, Vec3::up());
+        }
         const Quat rotation = Quat::Slerp(item.rotation(), turn * anchorRotation, factor);
         item.SetPosition(position);
         item.SetRotation(rotation);

@@ -1,6 +1,7 @@
 #include "carrying/ResourceItem.h"
 
 #include "carrying/Cargo.h"
+#include "carrying/ParkedItems.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -15,6 +16,8 @@ constexpr float kPickedPunchDuration = 0.2f;
 constexpr int kPickedPunchVibrato = 1;
 constexpr float kPickedPunchElasticity = 0.1f;
 }  // namespace
+
+ResourceItem::~ResourceItem() { SetInPark(false); }
 
 void ResourceItem::Awake() {
     layerMask = LayerMask::GetMask({"ConveyorItem"});
@@ -57,7 +60,7 @@ void ResourceItem::SetBelt() {
 void ResourceItem::SetParkingArea() {
     isBelt = false;
     SetColliderTrigger(true);
-    isInPark = true;
+    SetInPark(true);
     cargo->isProduced = true;
 }
 
@@ -68,7 +71,7 @@ void ResourceItem::SetShowRoom() {
 
 void ResourceItem::SetCarPicked() {
     isBelt = false;
-    isInPark = false;
+    SetInPark(false);
     canMove = true;
     SetColliderActive(false);
     RaiseOnce(OnCarPicked);
@@ -101,8 +104,18 @@ void ResourceItem::ResetItem() {
     isBelt = false;
     isProcess = false;
     canMove = false;
-    isInPark = false;
+    SetInPark(false);
     transform().SetLocalScale(Vec3::one() * kScale);
+}
+
+void ResourceItem::SetInPark(bool parked) {
+    if (parked == isInPark) return;
+    isInPark = parked;
+    if (parked) {
+        ParkedItems::Add(*this);
+    } else {
+        ParkedItems::Remove(*this);
+    }
 }
 
 void ResourceItem::SetColliderActive(bool active) {

@@ -29,7 +29,6 @@ public:
     bool isBelt = false;
     bool isProcess = false;
     CargoType currentType = CargoType::BLUE;
-    bool isInPark = false;
     bool isPickable = false;
     // One-shot: cleared right after they are raised.
     Signal<> OnCarPicked;
@@ -54,6 +53,7 @@ public:
     // Shows or hides the metal cube only.
     void SetVisibility(bool active);
 
+    ~ResourceItem() override;
     void Awake() override;
     // Back from a sold car to a new box: the flags play set and whoever listened are gone.
     void OnRecycled() override;
@@ -62,6 +62,10 @@ public:
     void Update() override;
 
 private:
+    // Only through SetParkingArea and leaving the park, which keep the parked items' list.
+    bool isInPark = false;
+
+    void SetInPark(bool parked);
     void ResetItem();
     void SetColliderActive(bool active);
     void SetColliderTrigger(bool trigger);

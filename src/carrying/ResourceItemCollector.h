@@ -5,11 +5,18 @@
 namespace gy {
 
 // Picks up the parked cars in reach, as many as the player's stack has room for, each with a quarter turn.
+// A car is in reach when its own collider (`col`) touches the picking column.
 class ResourceItemCollector : public ProximityCollector {
 public:
     static constexpr float kCarTurn = 90.0f;
 
     void Update() override;
+
+private:
+    // Whether a parked item's collider could touch the picking column (or too many are parked to look).
+    // Parked items are few and their colliders' outlines at hand, so most frames, with none near, need no
+    // search of the ground.
+    bool ParkedItemInReach() const;
 };
 
 }  // namespace gy

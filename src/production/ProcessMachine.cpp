@@ -92,6 +92,7 @@ void ProcessMachine::AdvanceModel(ResourceItem& item) const {
 void ProcessMachine::Update() { ReleaseFinishedHolds(); }
 
 void ProcessMachine::ReleaseFinishedHolds() {
+    if (holds.empty()) return;  // most machines stand idle most frames
     const float dt = Time::deltaTime();
     for (std::size_t i = 0; i < holds.size();) {
         Hold& hold = holds[i];

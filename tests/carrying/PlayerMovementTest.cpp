@@ -24,10 +24,11 @@ public:
 class PlayerMovementTest : public CarryingTest {
 protected:
     PlayerMovementTest() : rig(MakePlayer()) { probe = rig.player->gameObject().AddComponent<StepProbe>(); }
-    static void Wall(Vec3 centre, Vec3 size) {
+    static GameObject& Wall(Vec3 centre, Vec3 size) {
         GameObject* wall = GameObject::Create("Wall");
         wall->transform().SetPosition(centre);
         wall->AddComponent<BoxCollider>()->SetSize(size);
+        return *wall;
     }
     // The first step driven with the joystick released, after `from`.
     const StepProbe::Step& FirstReleasedStep(std::size_t from) const {
@@ -67,15 +68,22 @@ TEST_F(PlayerMovementTest, AcceleratesGraduallyAndStopsWithinOnePhysicsStepOfRel
 }
 
 TEST_F(PlayerMovementTest, SlidesAlongAWallDrivenAtDiagonallyAndStopsFacingItHeadOn) {
-    Wall({0, 0, 3}, {40, 1, 1});  // its near face at z = 2.5
+    GameObject& wall = Wall({0, 0, 3}, {40, 1, 1});  // its near face at z = 2.5
     struct Case {
         const char* name;
+        int wallLayer;  // the vehicle's own, or another the rays search in a different way
         std::vector<Key> keys;
         Vec3 direction;  // what the wall leaves of the wanted direction
     };
-    const Case cases[] = {{"diagonal", {Key::W, Key::D}, Vec3::right()}, {"head-on", {Key::W}, Vec3::zero()}};
+    const int own = rig.player->gameObject().layer();
+    const int other = kConveyorItemLayer;
+    const Case cases[] = {{"diagonal, own layer", own, {Key::W, Key::D}, Vec3::right()},
+                          {"head-on, own layer", own, {Key::W}, Vec3::zero()},
+                          {"diagonal, other layer", other, {Key::W, Key::D}, Vec3::right()},
+                          {"head-on, other layer", other, {Key::W}, Vec3::zero()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        wall.SetLayer(c.wallLayer);
         rig.player->transform().SetPositionAndRotation({0, 0, 0}, Quat::identity());
         rig.body->SetVelocity(Vec3::zero());
         for (Key key : c.keys) Input::InjectKey(key, true);

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "CarryingScene.h"
+#include "carrying/IPickUpReceiver.h"
 #include "carrying/IRunnerGate.h"
 #include "carrying/IdleCollider.h"
 #include "carrying/PlayerInsideTrigger.h"
@@ -96,6 +97,66 @@ TEST_F(PlayerTest, PicksUpOnlyAsManyParkedCarsAsTheStackHasRoomFor) {
         EXPECT_EQ(car->transform().parent(), nullptr);
     }
     EXPECT_EQ(rig.stack->GetCarCount(), 2);
+}
+
+TEST_F(PlayerTest, ReachIsMeasuredToTheCarsOwnColliderAndCarsThatLeftTheParkAreForgotten) {
+    PlayerRig rig = MakePlayer();
+    // Its middle beyond the 3 units of reach, its collider long enough to come into it: 12 at the item's
+    // scale of 0.3 reaches to z = 2.7.
+    ResourceItem* longCar = ParkedCar(CargoType::BLUE, {0, 0, 4.5f});
+    static_cast<BoxCollider*>(longCar->col)->SetSize({1, 1, 12});
+    // Out of reach by its own collider; a collider of some other part of it reaching in does not count.
+    ResourceItem* farCar = ParkedCar(CargoType::ORANGE, {0, 0, -4.5f});
+    GameObject* part = GameObject::Create("Part", &farCar->transform());
+    part->SetLayer(kConveyorItemLayer);
+    part->AddComponent<BoxCollider>()->SetSize({1, 1, 12});
+    // Parked, recycled, and back as a box on a belt beside the player: no longer a parked car.
+    ResourceItem* recycled = ParkedCar(CargoType::GREEN, {0, 0, 9});
+    ObjectSpawner::Recycle(&recycled->gameObject());
+    ResourceItem* reused = NewItem(CargoType::GREEN, {1.5f, 0, 0});
+    reused->SetBelt();
+    // Destroyed while parked: nothing of it may be looked at afterwards.
+    Destroy(&ParkedCar(CargoType::RED, {0, 0, -9})->gameObject());
+    Frames(3);
+
+    ASSERT_EQ(rig.stack->BoxCount(), 1);
+    EXPECT_EQ(rig.stack->StackList()[0], longCar);
+    EXPECT_FALSE(reused->IsInPark());
+    EXPECT_TRUE(farCar->IsInPark());
+    ResourceItem* late = ParkedCar(CargoType::YELLOW, {0, 0, -1});
+    Frames(2);
+    EXPECT_EQ(rig.stack->BoxCount(), 2) << "a car parked later is seen at once";
+    EXPECT_FALSE(late->IsInPark());
+}
+
+// Counts the pick-up messages the player's money collector sends its object.
+class PickUpProbe : public Component, public IPickUpReceiver {
+public:
+    void SetPicked() override { ++picked; }
+    int picked = 0;
+};
+
+TEST_F(PlayerTest, MoneyCollectorTellsWhatComesOntoItsLayerWhereNothingOfItWasBefore) {
+    constexpr int kMoneyLayer = 9;
+    PhysicsLayers::Define(kMoneyLayer, "Money");
+    PlayerRig rig = MakePlayer();
+    auto* collector = rig.player->GetComponent<PlayerCollector>();
+    collector->layerMask = LayerMask::GetMask({"Money"});
+    GameObject* pile = GameObject::Create("Pile");
+    pile->transform().SetPosition({1, 0, 1});
+    pile->AddComponent<BoxCollider>()->SetTrigger(true);
+    auto* probe = pile->AddComponent<PickUpProbe>();
+    Frames(2);
+    EXPECT_EQ(probe->picked, 0) << "on the default layer";
+
+    pile->SetLayer(kMoneyLayer);
+    Frames(1);
+    EXPECT_EQ(probe->picked, 1) << "the first thing on the layer is found at once";
+    pile->SetActive(false);
+    Frames(1);
+    pile->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(probe->picked, 2) << "and again once it is back in the world";
 }
 
 class ZoneTest : public CarryingTest {

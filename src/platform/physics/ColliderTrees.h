@@ -52,6 +52,13 @@ public:
     // refiled every few steps instead of every other one.
     void Follow(b2Fixture& fixture, int layer, TreePlace& place, b2Vec2 moved = b2Vec2_zero);
 
+    // Whether any fixture of the given layers is kept, among the solids or (when asked) the triggers too.
+    bool Holds(LayerMask layers, bool triggers) const {
+        Slots filled = filled_[static_cast<std::size_t>(KindIndex(kStaticSolid))] | filled_[static_cast<std::size_t>(KindIndex(kCarriedSolid))];
+        if (triggers) filled |= filled_[static_cast<std::size_t>(KindIndex(kStaticTrigger))] | filled_[static_cast<std::size_t>(KindIndex(kCarriedTrigger))];
+        return (Slots{layers.value} & filled) != 0;
+    }
+
     // Calls `visit(fixture)` for every fixture of the given kinds (of the given layers, or of any) whose box overlaps
     // `box`, until it returns false.
     template <typename Visit>

@@ -153,4 +153,8 @@ int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Colli
     return static_cast<int>(count);
 }
 
+bool Physics::AnyOnLayers(LayerMask mask, bool includeTriggers) {
+    return World().trees().Holds(mask, includeTriggers);
+}
+
 }  // namespace gy

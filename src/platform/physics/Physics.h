@@ -28,6 +28,9 @@ public:
     // wrote. When more touch than `results` holds, the nearest are kept. Allocates nothing once warm.
     static int OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Collider*> results,
                               LayerMask mask = LayerMask::All(), bool includeTriggers = true);
+
+    // Whether any collider on `mask` is in the world at all: when none is, every query on it finds nothing.
+    static bool AnyOnLayers(LayerMask mask, bool includeTriggers = true);
 };
 
 }  // namespace gy

@@ -67,7 +67,11 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) Clear();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    // Most systems wait, stopped and empty, for their next burst: nothing a step could change.
+    if (!playing_ && !emitting_ && particles_.empty()) return;
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Emit(int count) {
     const Transform& t = transform();
