@@ -56,7 +56,7 @@ private:
     Vec3 center_;
     bool isTrigger_ = false;
     b2Fixture* fixture_ = nullptr;
-    TreePlace treePlace_;  // the fixture's in the world's query trees
+    TreePlace treePlace_;        // the fixture's in the world's query trees
     b2Body* ownBody_ = nullptr;  // a static body of its own when no Rigidbody carries it
     Rigidbody* rigidbody_ = nullptr;
     // What the fixture was built from, to see when it must be rebuilt.
@@ -72,7 +72,7 @@ private:
     float searchedX_ = 0.0f, searchedY_ = 0.0f, searchedAngleSin_ = 0.0f, searchedAngleCos_ = 0.0f;
     std::uint64_t searchedStep_ = 0;
     bool searchStale_ = true;
-    bool poseWritten_ = false;  // its static body was moved since the last search
+    bool poseWritten_ = false;     // its static body was moved since the last search
     bool awaitingSearch_ = false;  // static, and listed for the next search
     std::size_t worldIndex_ = 0;
     std::size_t carriedIndex_ = 0;

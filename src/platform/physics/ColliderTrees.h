@@ -14,11 +14,11 @@
 
 namespace gy {
 
-// The world's fixtures once more, in a tree for each layer and kind: solid or trigger, standing on a static body
-// of its own or carried by a moving one. Box2D's broad phase keeps them all in one tree, where large boxes (walls,
-// locked areas, zones) overlap almost every spot, so a short ray along a belt walked most of the tree. Here a
-// query walks only the layers and kinds it asks for: a ray the solids of its layers, and the trigger search of a
-// static collider only what moving bodies carry, since two static colliders never pair.
+// The world's fixtures once more, in a tree for each layer and kind: solid or trigger, standing on a static
+// body of its own or carried by a moving one. Box2D's broad phase keeps them all in one tree, where large
+// boxes (walls, locked areas, zones) overlap almost every spot, so a short ray along a belt walked most of
+// the tree. Here a query walks only the layers and kinds it asks for: a ray the solids of its layers, and the
+// trigger search of a static collider only what moving bodies carry, since two static colliders never pair.
 // A fixture's box is followed whenever its pose may have changed, so a query finds every fixture it overlaps;
 // the shape tests decide.
 class ColliderTrees {
@@ -35,8 +35,8 @@ public:
         return carried ? kCarriedSolid : kStaticSolid;
     }
 
-    // The fixture's box: its broad-phase box while its body takes part in the world (a moving body's covers the
-    // whole step's sweep), else the shape's where its body stands.
+    // The fixture's box: its broad-phase box while its body takes part in the world (a moving body's covers
+    // the whole step's sweep), else the shape's where its body stands.
     static b2AABB BoxOf(const b2Fixture& fixture) {
         const b2Body& body = *fixture.GetBody();
         if (body.IsEnabled()) return fixture.GetAABB(0);
@@ -47,30 +47,30 @@ public:
 
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
-    // Follows the fixture's current box, into another tree when its layer or kind changed. `moved` is how far it
-    // went since it was last followed: the box kept for it stretches that way, so a fixture that keeps going is
-    // refiled every few steps instead of every other one.
+    // Follows the fixture's current box, into another tree when its layer or kind changed. `moved` is how far
+    // it went since it was last followed: the box kept for it stretches that way, so a fixture that keeps
+    // going is refiled every few steps instead of every other one.
     void Follow(b2Fixture& fixture, int layer, TreePlace& place, b2Vec2 moved = b2Vec2_zero);
 
     // Whether any fixture of the given layers is kept, among the solids or (when asked) the triggers too.
     bool Holds(LayerMask layers, bool triggers) const {
-        Slots filled = filled_[static_cast<std::size_t>(KindIndex(kStaticSolid))] | filled_[static_cast<std::size_t>(KindIndex(kCarriedSolid))];
-        if (triggers) filled |= filled_[static_cast<std::size_t>(KindIndex(kStaticTrigger))] | filled_[static_cast<std::size_t>(KindIndex(kCarriedTrigger))];
-        return (Slots{layers.value} & filled) != 0;
+        return (Slots{layers.value} & FilledOf(triggers ? kSolids | kTriggers : kSolids)) != 0;
     }
 
-    // Calls `visit(fixture)` for every fixture of the given kinds (of the given layers, or of any) whose box overlaps
-    // `box`, until it returns false.
+    // Calls `visit(fixture)` for every fixture of the given kinds (of the given layers, or of any) whose box
+    // overlaps `box`, until it returns false.
     template <typename Visit>
-    void Query(const b2AABB& box, unsigned kinds, Visit&& visit) const { QuerySlots(box, kEverySlot, kinds, visit); }
+    void Query(const b2AABB& box, unsigned kinds, Visit&& visit) const {
+        QuerySlots(box, kEverySlot, kinds, visit);
+    }
     template <typename Visit>
     void Query(const b2AABB& box, LayerMask layers, unsigned kinds, Visit&& visit) const {
         QuerySlots(box, Slots{layers.value}, kinds, visit);
     }
 
-    // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose box
-    // the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do. Each tree's
-    // walk starts clipped to where the walks before it ended.
+    // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose
+    // box the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do.
+    // Each tree's walk starts clipped to where the walks before it ended.
     template <typename Visit>
     void RayCast(b2RayCastInput input, LayerMask layers, bool triggers, Visit&& visit) const;
 
@@ -100,10 +100,17 @@ private:
         }
     };
 
-    // Calls `walk(tree)` for each tree that holds something, among those of the given kinds and slots, kind by
-    // kind, until it returns false.
+    // Calls `walk(tree)` for each tree that holds something, among those of the given kinds and slots, kind
+    // by kind, until it returns false.
     template <typename Walk>
     bool EachTree(Slots slots, unsigned kinds, Walk&& walk) const;
+    // The slots whose tree holds something, among the given kinds.
+    Slots FilledOf(unsigned kinds) const {
+        Slots filled = 0;
+        for (unsigned left = kinds; left != 0; left &= left - 1)
+            filled |= filled_[static_cast<std::size_t>(std::countr_zero(left))];
+        return filled;
+    }
     template <typename Visit>
     void QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, Visit& visit) const;
 

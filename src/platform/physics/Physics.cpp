@@ -18,8 +18,8 @@ namespace {
 // Box2D needs a finite ray; nothing in a scene is this far away.
 constexpr float kLongestRay = 100000.0f;
 
-// Tells in two parts which fixtures a query takes: the trigger flag, which the fixture itself holds, before the
-// shape test, and the layer, which is the object's and so one more memory read away, only after a hit.
+// Tells in two parts which fixtures a query takes: the trigger flag, which the fixture itself holds, before
+// the shape test, and the layer, which is the object's and so one more memory read away, only after a hit.
 struct QueryFilter {
     LayerMask mask;
     bool includeTriggers;
@@ -31,7 +31,8 @@ struct QueryFilter {
     }
 };
 
-// Keeps the nearest hit of the fixtures the filter takes; the trees hand it only the kinds the filter may take.
+// Keeps the nearest hit of the fixtures the filter takes; the trees hand it only the kinds the filter may
+// take.
 class NearestHit {
 public:
     explicit NearestHit(QueryFilter filter) : filter_(filter) {}
@@ -57,9 +58,9 @@ private:
     QueryFilter filter_;
 };
 
-// Gathers every collider the filter takes whose fixture overlaps the shape, with how far its box's middle lies
-// from the capsule's axis: a caller's buffer that cannot take them all keeps the nearest, whatever order the trees
-// hand them over in.
+// Gathers every collider the filter takes whose fixture overlaps the shape, with how far its box's middle
+// lies from the capsule's axis: a caller's buffer that cannot take them all keeps the nearest, whatever order
+// the trees hand them over in.
 class OverlapCollector {
 public:
     OverlapCollector(const b2Shape& shape, b2Vec2 axisStart, b2Vec2 axisEnd, QueryFilter filter,
@@ -83,7 +84,8 @@ private:
     float SquaredDistanceToAxis(b2Vec2 point) const {
         const b2Vec2 along = axisEnd_ - axisStart_;
         const float length = b2Dot(along, along);
-        const float t = length > 0.0f ? std::clamp(b2Dot(point - axisStart_, along) / length, 0.0f, 1.0f) : 0.0f;
+        const float t =
+            length > 0.0f ? std::clamp(b2Dot(point - axisStart_, along) / length, 0.0f, 1.0f) : 0.0f;
         const b2Vec2 off = point - (axisStart_ + t * along);
         return b2Dot(off, off);
     }
@@ -94,7 +96,9 @@ private:
     std::vector<PhysicsWorld::OverlapHit>& hits_;
 };
 
-PhysicsWorld& World() { return Engine::Current().System<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Engine::Current().System<PhysicsWorld>();
+}
 
 }  // namespace
 
@@ -140,13 +144,16 @@ int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Colli
     PhysicsWorld& world = World();
     std::vector<PhysicsWorld::OverlapHit>& hits = world.overlapHits();
     hits.clear();
-    const unsigned kinds = includeTriggers ? ColliderTrees::kSolids | ColliderTrees::kTriggers : ColliderTrees::kSolids;
-    world.trees().Query(bounds, mask, kinds, OverlapCollector(*shape, a, b, QueryFilter{mask, includeTriggers}, hits));
+    const unsigned kinds =
+        includeTriggers ? ColliderTrees::kSolids | ColliderTrees::kTriggers : ColliderTrees::kSolids;
+    world.trees().Query(bounds, mask, kinds,
+                        OverlapCollector(*shape, a, b, QueryFilter{mask, includeTriggers}, hits));
     const std::size_t count = std::min(hits.size(), results.size());
     // Nearest first, and of two as near the older first, so the same scene always gives the same answer.
     std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(count), hits.end(),
                       [](const PhysicsWorld::OverlapHit& x, const PhysicsWorld::OverlapHit& y) {
-                          if (x.squaredDistance != y.squaredDistance) return x.squaredDistance < y.squaredDistance;
+                          if (x.squaredDistance != y.squaredDistance)
+                              return x.squaredDistance < y.squaredDistance;
                           return x.collider->GetInstanceID() > y.collider->GetInstanceID();  // ids count down
                       });
     for (std::size_t i = 0; i < count; ++i) results[i] = hits[i].collider;

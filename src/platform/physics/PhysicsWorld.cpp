@@ -6,8 +6,8 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PlaneMapping.h"
-#include "platform/physics/ShapeOverlap.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeOverlap.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
@@ -17,13 +17,15 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
+}
 
 // Finds the trigger pairs of one collider that moved: a pair can only begin or end when one of its sides
-// moved, so the colliders that stood still keep their pairs of the last step unsearched. A pair needs a trigger
-// on at least one side and a body on at least one side (two static colliders never pair), so a moved collider
-// searches only the kinds it can pair with. Two colliders of one body never trigger each other. A pair of two
-// moving colliders is found from both sides; the tracker keeps it once.
+// moved, so the colliders that stood still keep their pairs of the last step unsearched. A pair needs a
+// trigger on at least one side and a body on at least one side (two static colliders never pair), so a moved
+// collider searches only the kinds it can pair with. Two colliders of one body never trigger each other. A
+// pair of two moving colliders is found from both sides; the tracker keeps it once.
 class TriggerQuery {
 public:
     TriggerQuery(Collider& moved, b2Fixture& fixture, TriggerTracker& tracker)
@@ -32,10 +34,14 @@ public:
     // The kinds of fixture a moved one of `kind` can pair with.
     static unsigned PartnersOf(ColliderTrees::Kind kind) {
         switch (kind) {
-            case ColliderTrees::kStaticSolid: return ColliderTrees::kCarriedTrigger;
-            case ColliderTrees::kStaticTrigger: return ColliderTrees::kCarried;
-            case ColliderTrees::kCarriedSolid: return ColliderTrees::kTriggers;
-            case ColliderTrees::kCarriedTrigger: return ColliderTrees::kSolids | ColliderTrees::kTriggers;
+            case ColliderTrees::kStaticSolid:
+                return ColliderTrees::kCarriedTrigger;
+            case ColliderTrees::kStaticTrigger:
+                return ColliderTrees::kCarried;
+            case ColliderTrees::kCarriedSolid:
+                return ColliderTrees::kTriggers;
+            case ColliderTrees::kCarriedTrigger:
+                return ColliderTrees::kSolids | ColliderTrees::kTriggers;
         }
         return 0;
     }
@@ -43,11 +49,12 @@ public:
     bool operator()(b2Fixture& candidate) {
         b2Body& body = *fixture_.GetBody();
         b2Body& otherBody = *candidate.GetBody();
-        // Colliders of one Rigidbody share its body, or its triggers' twin of it, both of which know the Rigidbody;
-        // static colliders each have a static body of their own, which knows none.
+        // Colliders of one Rigidbody share its body, or its triggers' twin of it, both of which know the
+        // Rigidbody; static colliders each have a static body of their own, which knows none.
         const std::uintptr_t carrier = body.GetUserData().pointer;
         if (&otherBody == &body || (carrier != 0 && carrier == otherBody.GetUserData().pointer)) return true;
-        if (ShapesOverlap(*fixture_.GetShape(), body.GetTransform(), *candidate.GetShape(), otherBody.GetTransform())) {
+        if (ShapesOverlap(*fixture_.GetShape(), body.GetTransform(), *candidate.GetShape(),
+                          otherBody.GetTransform())) {
             Collider& other = *ColliderOf(&candidate);
             // Told as from the side with the body, whichever side searched.
             Collider& bodied = moved_.attachedRigidbody() ? moved_ : other;
@@ -91,7 +98,8 @@ void PhysicsWorld::RemoveIndexed(std::vector<T*>& list, T& item, std::size_t T::
 }
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), holding_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      holding_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     // Bodies here move by velocity alone and nothing ever applies a force, so the world need not walk every
     // body after each step to clear forces that are always zero.
     world_->SetAutoClearForces(false);
@@ -178,8 +186,9 @@ void PhysicsWorld::Attach(Collider& collider) {
         const b2Transform pose = plane::Pose(transform);
         def.position = pose.p;
         def.angle = pose.q.GetAngle();
-        // Static triggers make no contacts with anything, and in the stepped world's broad phase they only made
-        // every search for new contacts longer: they wait in a world that never steps, with no broad phase.
+        // Static triggers make no contacts with anything, and in the stepped world's broad phase they only
+        // made every search for new contacts longer: they wait in a world that never steps, with no broad
+        // phase.
         def.enabled = !collider.isTrigger_;
         collider.ownBody_ = body = (collider.isTrigger_ ? holding_ : world_)->CreateBody(&def);
         collider.syncedPosition_ = transform.position();
@@ -198,8 +207,8 @@ void PhysicsWorld::Attach(Collider& collider) {
         circle.m_radius = std::max(footprint.radius, b2_linearSlop);
         def.shape = &circle;
     } else {
-        box.SetAsBox(std::max(footprint.halfExtents.x, b2_linearSlop), std::max(footprint.halfExtents.y, b2_linearSlop),
-                     centre, frame.q.GetAngle());
+        box.SetAsBox(std::max(footprint.halfExtents.x, b2_linearSlop),
+                     std::max(footprint.halfExtents.y, b2_linearSlop), centre, frame.q.GetAngle());
         def.shape = &box;
     }
     def.density = 1.0f;
@@ -311,7 +320,8 @@ void PhysicsWorld::PlaceTriggerBody(Rigidbody& body) {
 }
 
 bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
-    // Only this world moves a static body, so one whose pose was not written keeps the pose it was searched at.
+    // Only this world moves a static body, so one whose pose was not written keeps the pose it was searched
+    // at.
     if (collider.ownBody_ && !collider.poseWritten_ && !collider.searchStale_) return false;
     collider.poseWritten_ = false;
     const b2Transform& pose = collider.fixture_->GetBody()->GetTransform();

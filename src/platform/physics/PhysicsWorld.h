@@ -33,8 +33,8 @@ public:
     b2World& world() { return *world_; }
     // What queries walk: the fixtures as of the last step, or of their attaching if that came later.
     const ColliderTrees& trees() const { return trees_; }
-    // What an overlap query gathers into before it keeps the nearest: kept, so that queries allocate nothing once
-    // the largest crowd of hits has been met.
+    // What an overlap query gathers into before it keeps the nearest: kept, so that queries allocate nothing
+    // once the largest crowd of hits has been met.
     struct OverlapHit {
         Collider* collider;
         float squaredDistance;
@@ -79,8 +79,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2World> holding_;  // never stepped: the bodies that carry triggers, switched off
     std::vector<Collider*> colliders_;
-    // What the trigger search looks at: the colliders bodies carry, which may move in any step, and the static
-    // ones moved or rebuilt since the last search; the other static ones cannot have moved.
+    // What the trigger search looks at: the colliders bodies carry, which may move in any step, and the
+    // static ones moved or rebuilt since the last search; the other static ones cannot have moved.
     std::vector<Collider*> carried_;
     std::vector<Collider*> staticsToSearch_;
     std::vector<Rigidbody*> bodies_;

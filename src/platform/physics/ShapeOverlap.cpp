@@ -48,7 +48,8 @@ float Separation(const Core& from, const Core& to) {
     float best = -FLT_MAX;
     for (int i = 0; i < from.faces; ++i) {
         float nearest = FLT_MAX;
-        for (int j = 0; j < to.count; ++j) nearest = std::min(nearest, b2Dot(from.normals[i], to.points[j] - from.points[i]));
+        for (int j = 0; j < to.count; ++j)
+            nearest = std::min(nearest, b2Dot(from.normals[i], to.points[j] - from.points[i]));
         best = std::max(best, nearest);
     }
     return best;
@@ -68,7 +69,8 @@ float NearestToEdges(const Core& from, const Core& to) {
     for (int j = 0; j < to.faces; ++j) {
         const b2Vec2 start = to.points[j];
         const b2Vec2 end = to.points[j + 1 < to.count ? j + 1 : 0];
-        for (int i = 0; i < from.count; ++i) nearest = std::min(nearest, SquaredDistanceToSegment(from.points[i], start, end));
+        for (int i = 0; i < from.count; ++i)
+            nearest = std::min(nearest, SquaredDistanceToSegment(from.points[i], start, end));
     }
     return nearest;
 }
@@ -91,8 +93,8 @@ bool ShapesOverlap(const b2Shape& a, const b2Transform& poseA, const b2Shape& b,
             if (apart > reach + kSureBy) return false;
             if (apart < reach - kSureBy) return true;
         } else {
-            // The separation on the best face normal of either core bounds their distance from below. Two convex
-            // cores with no face that separates them intersect.
+            // The separation on the best face normal of either core bounds their distance from below. Two
+            // convex cores with no face that separates them intersect.
             const float separation = std::max(Separation(coreA, coreB), Separation(coreB, coreA));
             if (separation > reach + kSureBy) return false;
             if (separation < -kSureBy) return true;

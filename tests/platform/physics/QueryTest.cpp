@@ -76,7 +76,8 @@ TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
         auto hit = Physics::Raycast({0, 0, 0}, Vec3::right(), 10.0f, c.mask, c.triggers);
         EXPECT_EQ(hit ? hit->collider : nullptr, c.rayHits);
         std::array<Collider*, 4> found{};
-        EXPECT_EQ(Physics::OverlapCapsule({2, 0, 0}, {2, 20, 0}, 1.5f, found, c.mask, c.triggers), c.overlaps);
+        EXPECT_EQ(Physics::OverlapCapsule({2, 0, 0}, {2, 20, 0}, 1.5f, found, c.mask, c.triggers),
+                  c.overlaps);
     }
 }
 
@@ -113,7 +114,8 @@ TEST_F(PhysicsTest, QueriesFindBodiesWhereTheStepsMovedThem) {
 
 TEST_F(PhysicsTest, OverlapKeepsTheNearestInOrderWhenTheBufferIsFull) {
     // Made far to near, so that neither the order of making nor the trees' order is the order of distance.
-    for (int i = 14; i >= 0; --i) Ball("Money " + std::to_string(i), {0.1f * static_cast<float>(i), 0, 0}, 0.2f, true);
+    for (int i = 14; i >= 0; --i)
+        Ball("Money " + std::to_string(i), {0.1f * static_cast<float>(i), 0, 0}, 0.2f, true);
     Ball("Money mirror 3", {-0.1f * 3.0f, 0, 0}, 0.2f, true);  // as near as "Money 3", and made after it
     Ball("OutOfReach", {10, 0, 0}, 0.2f);
     Frames(1);
@@ -121,8 +123,8 @@ TEST_F(PhysicsTest, OverlapKeepsTheNearestInOrderWhenTheBufferIsFull) {
     ASSERT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, small), 10);
     std::vector<std::string> kept;
     for (Collider* c : small) kept.push_back(c->gameObject().name());
-    EXPECT_EQ(kept, (std::vector<std::string>{"Money 0", "Money 1", "Money 2", "Money 3", "Money mirror 3", "Money 4",
-                                              "Money 5", "Money 6", "Money 7", "Money 8"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"Money 0", "Money 1", "Money 2", "Money 3", "Money mirror 3",
+                                              "Money 4", "Money 5", "Money 6", "Money 7", "Money 8"}));
     std::array<Collider*, 20> large{};
     EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, large), 16);
     EXPECT_EQ(Physics::OverlapCapsule({0, 0, 0}, {0, 20, 0}, 3.0f, std::span<Collider*>{}), 0);

@@ -1,9 +1,9 @@
-#include "platform/physics/ShapeOverlap.h"
-
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "platform/physics/ShapeOverlap.h"
 
 namespace gy {
 namespace {
@@ -68,7 +68,8 @@ TEST(ShapeOverlap, BoxesTouchingWithinTheirRoundingOverlapAsInBox2D) {
     b2Transform left, right;
     left.SetIdentity();
     // Polygons carry a skin of b2_polygonRadius each: faces this close apart count as touching.
-    for (const float gap : {0.0f, 0.5f * b2_polygonRadius, 1.9f * b2_polygonRadius, 2.1f * b2_polygonRadius, 0.5f}) {
+    for (const float gap :
+         {0.0f, 0.5f * b2_polygonRadius, 1.9f * b2_polygonRadius, 2.1f * b2_polygonRadius, 0.5f}) {
         right.Set(b2Vec2(2.0f + gap, 0.3f), 0.0f);
         EXPECT_EQ(ShapesOverlap(box, left, box, right), b2TestOverlap(&box, 0, &box, 0, left, right)) << gap;
     }
