@@ -17,13 +17,15 @@ void ColliderTrees::Remove(TreePlace place) {
     }
 }
 
-void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place, b2Vec2 moved) {
+void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
     if (place.tree != TreeFor(fixture, layer)) {
         Remove(place);
         place = Insert(fixture, layer);
         return;
     }
-    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, BoxOf(fixture), moved);
+    // The margin round each box keeps small moves from reinserting it. Leaning it the way it went would refile
+    // walking workers less often, but the larger boxes cost the trigger search more than that saves.
+    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, BoxOf(fixture), b2Vec2_zero);
 }
 
 }  // namespace gy

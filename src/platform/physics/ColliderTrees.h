@@ -47,10 +47,8 @@ public:
 
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
-    // Follows the fixture's current box, into another tree when its layer or kind changed. `moved` is how far
-    // it went since it was last followed: the box kept for it stretches that way, so a fixture that keeps
-    // going is refiled every few steps instead of every other one.
-    void Follow(b2Fixture& fixture, int layer, TreePlace& place, b2Vec2 moved = b2Vec2_zero);
+    // Follows the fixture's current box, into another tree when its layer or kind changed.
+    void Follow(b2Fixture& fixture, int layer, TreePlace& place);
 
     // Whether any fixture of the given layers is kept, among the solids or (when asked) the triggers too.
     bool Holds(LayerMask layers, bool triggers) const {

@@ -344,11 +344,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     // Every moved box is followed before any search, so each search sees the whole step's poses.
     movedThisStep_.clear();
     auto follow = [this](Collider& collider) {
-        const b2Vec2 searchedAt(collider.searchedX_, collider.searchedY_);
-        const bool fresh = collider.searchStale_;
         if (!MovedSinceSearched(collider)) return;
-        const b2Vec2 moved = fresh ? b2Vec2_zero : collider.fixture_->GetBody()->GetPosition() - searchedAt;
-        trees_.Follow(*collider.fixture_, collider.gameObject().layer(), collider.treePlace_, moved);
+        trees_.Follow(*collider.fixture_, collider.gameObject().layer(), collider.treePlace_);
         movedThisStep_.push_back(&collider);
     };
     for (Collider* collider : carried_) follow(*collider);
