@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/Transform.h"
 
 namespace gy {
@@ -11,6 +12,8 @@ void WheelRotation::RotateWheels(const Rigidbody& body, float rotationSpeed, flo
 }
 
 void WheelRotation::RotateWheels(Vec3 velocity, float rotationSpeed, float turnSpeed) {
+    // The wheels only show how the vehicle moves: where nothing draws the world, they rest.
+    if (!RenderSystem::DrawsTheWorld()) return;
     const Transform& vehicle = transform();
     const float steer = Vec3::SignedAngle(vehicle.forward(), velocity, vehicle.up());
     for (Transform* wheel : frontWheels) Turn(*wheel, Mathf::Clamp(steer, minYValue, maxYValue), rotationSpeed, turnSpeed);

@@ -124,6 +124,7 @@ ProcessMachine* BuildWheelArm(Transform& line, float x) {
     auto* armRenderer =
         armPart->AddComponent<MeshRenderer>(MeshFactory::Cube(), Material::Create("Arm paint", kSteel));
     auto* animator = arm->AddComponent<Animator>();
+    animator->cullingMode = Animator::CullingMode::CullUpdateTransforms;
     animator->AddState("Idle");
     animator->AddState("Produce", AnimationClip::Keyed({{0.0f, {}, {}}, {0.5f, {}, {-40.0f, 0.0f, 0.0f}}, {1.0f, {}, {}}},
                                                        0.4f, false));

@@ -231,6 +231,7 @@ PlayerUpgradeZone* BuildPlayerUpgradeZone(Vec3 origin) {
         boom->transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
         world_kit::Box("Segment", &boom->transform(), {0.0f, 0.8f, 0.0f}, {0.3f, 1.6f, 0.3f}, paint);
         auto* animator = boom->AddComponent<Animator>();
+        animator->cullingMode = Animator::CullingMode::CullUpdateTransforms;
         animator->AddState("Idle");
         animator->AddState(
             "Swing",

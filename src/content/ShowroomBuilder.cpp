@@ -69,6 +69,7 @@ GameObject* BuildCustomer(Transform* parent, const std::shared_ptr<Material>& ou
     Shape("Head", model->transform(), MeshFactory::Sphere(), {0, 1.1f, 0}, Vec3::one() * 0.38f, skin);
     customer->modelHolder = &model->transform();
     auto* animator = model->AddComponent<Animator>();
+    animator->cullingMode = Animator::CullingMode::CullUpdateTransforms;
     animator->AddState("Idle", AnimationClip::Bob(0.04f, 1.6f));
     animator->AddState("Walk", AnimationClip::Bob(0.12f, 0.35f));
     customer->customerAnimationController = model->AddComponent<ShowroomCustomerAnimationController>();

@@ -1,8 +1,11 @@
+#include <string>
 #include <vector>
 
 #include "CarryingScene.h"
 #include "carrying/WheelRotation.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
+#include "support/OffscreenWindow.h"
 
 namespace gy::test {
 namespace {
@@ -109,6 +112,12 @@ TEST_F(PlayerMovementTest, WheelsRollAndSteerWithinTheirLimitsRearOpposite) {
     Transform& rear = GameObject::Create("Rear", &rig.player->transform())->transform();
     wheels->frontWheels = {&front};
     wheels->rearWheels = {&rear};
+    wheels->RotateWheels(Vec3{1, 0, 1}, 1.0f, 1.0f);
+    EXPECT_EQ(front.localRotation(), Quat::identity()) << "with nothing drawing the world the wheels rest";
+    std::string error;
+    auto window = OpenOffscreenWindow(error);
+    if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
+    engine().System<RenderSystem>().SetWindow(window.get());
     struct Case {
         Vec3 velocity;
         float frontYaw;
@@ -124,6 +133,7 @@ TEST_F(PlayerMovementTest, WheelsRollAndSteerWithinTheirLimitsRearOpposite) {
         wheels->RotateWheels(Vec3::forward(), 1.0f, 1.0f);
         EXPECT_NEAR(front.localEulerAngles().x, expected, 0.1f) << "rolls 15° a call and restarts past 60°";
     }
+    engine().System<RenderSystem>().SetWindow(nullptr);
 }
 
 }  // namespace

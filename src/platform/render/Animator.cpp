@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
@@ -132,6 +133,7 @@ void Animator::Apply() {
         rest_ = {t.localPosition(), t.localRotation(), t.localScale()};
         restCaptured_ = true;
     }
+    if (cullingMode == CullingMode::CullUpdateTransforms && !RenderSystem::DrawsTheWorld()) return;
     const float phase = clip.loop ? normalizedTime_ - std::floor(normalizedTime_) : std::fmin(normalizedTime_, 1.0f);
     const LocalPose pose = clip.Evaluate(rest_, phase);
     if (clip.channels & AnimationClip::Position) t.SetLocalPosition(pose.position);

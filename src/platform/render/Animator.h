@@ -54,6 +54,12 @@ public:
 
     float speed = 1.0f;
 
+    // What the animator does while nothing draws the world (a headless run): AlwaysAnimate poses its object
+    // every frame regardless; CullUpdateTransforms keeps the states, their times and transitions going but
+    // leaves the object where it is, for motions only the eye sees (a customer's bob, a robot arm's swing).
+    enum class CullingMode { AlwaysAnimate, CullUpdateTransforms };
+    CullingMode cullingMode = CullingMode::AlwaysAnimate;
+
     State& AddState(std::string name, AnimationClip clip = {}, float stateSpeed = 1.0f);
     // `from` empty means any state.
     AnimatorTransition& AddTransition(std::string_view from, std::string_view to);

@@ -21,6 +21,11 @@ RenderSystem::RenderSystem() = default;
 
 RenderSystem::~RenderSystem() { ReleaseResources(); }
 
+bool RenderSystem::DrawsTheWorld() {
+    const RenderSystem* renderer = Engine::Current().FindSystem<RenderSystem>();
+    return renderer && renderer->window();
+}
+
 void RenderSystem::SetWindow(Window* window) {
     if (window == window_) return;
     ReleaseResources();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/render/Animator.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/scene/GameObject.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenWindow.h"
 
 namespace gy::test {
 namespace {
@@ -100,6 +104,26 @@ TEST_F(AnimatorTest, PlayJumpsAndTheClipMovesOnlyItsChannelsFromTheRestPose) {
 
     arm->Play("Missing");
     EXPECT_TRUE(arm->IsInState("Produce")) << "unknown states are ignored";
+}
+
+TEST_F(AnimatorTest, ACulledAnimatorKeepsItsStatesButPosesOnlyWhileTheWorldIsDrawn) {
+    arm->cullingMode = Animator::CullingMode::CullUpdateTransforms;
+    Transform& t = arm->transform();
+    arm->SetTrigger("Produce");
+    Advance(0.25f);
+    EXPECT_TRUE(arm->IsInState("Produce"));
+    EXPECT_NEAR(arm->normalizedTime(), 0.5f, 0.05f);
+    EXPECT_EQ(t.localRotation(), Quat::identity()) << "headless, nobody sees the spin";
+
+    std::string error;
+    auto window = OpenOffscreenWindow(error);
+    if (!window) GTEST_SKIP() << "no offscreen GL: " << error;
+    engine().System<RenderSystem>().SetWindow(window.get());
+    Frames(1);
+    EXPECT_GT(t.localEulerAngles().y, 40.0f) << "once drawn, the pose is the one its state has reached";
+    engine().System<RenderSystem>().SetWindow(nullptr);
+    Advance(0.5f);
+    EXPECT_TRUE(arm->IsInState("Idle")) << "transitions still fire";
 }
 
 TEST(AnimationClips, EvaluateRelativeToTheRestPose) {
