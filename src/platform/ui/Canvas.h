@@ -6,6 +6,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasOrderSetting.h"
 #include "platform/ui/CanvasRaycaster.h"
 
 namespace gy {
@@ -26,8 +27,9 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpace, WorldSpace };
 
-    RenderMode renderMode = RenderMode::ScreenSpace;
-    int sortingOrder = 0;
+    // Read and assigned as plain values; see CanvasOrderSetting.
+    CanvasOrderSetting<RenderMode> renderMode = RenderMode::ScreenSpace;
+    CanvasOrderSetting<int> sortingOrder = 0;
     Vec2 referenceResolution{1125.0f, 2436.0f};
     // World-space canvases draw with this camera, else the main camera, else worldViewProjection.
     Camera* worldCamera = nullptr;

@@ -45,14 +45,26 @@ Vec2 Joystick::Direction() const {
     return keys == Vec2::zero() || IsCovered() ? Vec2::zero() : keys;
 }
 
+Vec2 Joystick::Middle() const {
+    // The area's corners follow from its rectangle and its world matrix alone: while no layout mark and no
+    // move of it or above it came since, the middle is the one worked out last.
+    const RectTransform& area = Area();
+    const MiddleStamps stamps{area.poseStamp(), RectTransform::layoutMarks()};
+    if (stamps != middleAt_) {
+        // A screen-space canvas's world space is screen pixels.
+        Vec3 corners[4];
+        area.GetWorldCorners(corners);
+        const Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        middle_ = {middle.x, middle.y};
+        middleAt_ = stamps;
+    }
+    return middle_;
+}
+
 bool Joystick::IsCovered() const {
     UISystem* ui = Engine::Current().FindSystem<UISystem>();
     if (!ui) return false;
-    // A screen-space canvas's world space is screen pixels.
-    Vec3 corners[4];
-    Area().GetWorldCorners(corners);
-    const Vec3 middle = (corners[0] + corners[2]) * 0.5f;
-    const GameObject* top = ui->Raycast({middle.x, middle.y});
+    const GameObject* top = ui->Raycast(Middle());
     for (const Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) {
         if (t == &transform()) return false;
     }

@@ -68,6 +68,7 @@ private:
     unsigned hierarchyEpoch_ = 1;
     unsigned sortedEpoch_ = 0;  // the hierarchy the canvases' roots were last found in
     unsigned rootsEpoch_ = 0;   // the hierarchy roots_ was gathered in
+    std::uint64_t checkedEdits_ = 0;  // CanvasOrderEdits::count() as the order was last checked
     std::uint64_t layoutMarksSeen_ = 0;  // RectTransform::layoutMarks() as the last layout pass began
     bool orderStale_ = false;
     bool listsStale_ = false;
