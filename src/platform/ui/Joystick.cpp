@@ -1,5 +1,7 @@
 #include "platform/ui/Joystick.h"
 
+#include <cstring>
+
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -97,8 +99,19 @@ void Joystick::OnDrag(const PointerEventData& data) {
 
 void Joystick::Follow(Vec2 screenPoint) {
     const Canvas* canvas = Canvas::Nearest(transform());
+    if (!background || !canvas) return;
+    // The background moves only as a finger lands, so the inverse of its matrix into clip space is made
+    // again only when that matrix changed; the point then lands where ScreenPointToLocal puts it.
+    const Mat4 backgroundToClip = canvas->LocalToClip(*background);
+    if (!hasClipToBackground_ || std::memcmp(&backgroundToClip, &backgroundToClip_, sizeof(Mat4)) != 0) {
+        backgroundToClip_ = backgroundToClip;
+        clipToBackground_ = backgroundToClip.Inverse();
+        hasClipToBackground_ = true;
+    }
+    Vec3 nearPoint, farPoint;
+    Canvas::ScreenLineThrough(clipToBackground_, screenPoint, nearPoint, farPoint);
     Vec2 local;
-    if (!background || !canvas || !canvas->ScreenPointToLocal(*background, screenPoint, local)) return;
+    if (!Canvas::LineToPlane(nearPoint, farPoint, local)) return;
     const float radius = background->rect().width * 0.5f * handleRange;
     if (radius <= 0.0f) return;
     const Vec2 offset = Vec2::ClampMagnitude(local - background->rect().center(), radius);

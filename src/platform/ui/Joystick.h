@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/Mat4.h"
 #include "platform/core/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerHandlers.h"
@@ -59,6 +60,9 @@ private:
     };
     mutable MiddleStamps middleAt_;
     mutable Vec2 middle_;
+    Mat4 backgroundToClip_;
+    Mat4 clipToBackground_;
+    bool hasClipToBackground_ = false;
 };
 
 }  // namespace gy

@@ -96,8 +96,25 @@ void UISystem::LayOut() {
             if (canvas->isRootCanvas()) roots_.push_back(canvas);
         }
     }
-    for (Canvas* root : roots_) {
-        if (root->renderMode == Canvas::RenderMode::ScreenSpace) FitToScreen(*root);
+    // A render mode is an order setting, so the screen-space roots stand while no such setting was assigned.
+    if (rootsChanged || screenRootsEdits_ != CanvasOrderEdits::count()) {
+        screenRootsEdits_ = CanvasOrderEdits::count();
+        screenRoots_.clear();
+        for (Canvas* root : roots_) {
+            if (root->renderMode == Canvas::RenderMode::ScreenSpace) screenRoots_.push_back({root, {}});
+        }
+    }
+    for (ScreenRoot& root : screenRoots_) {
+        // A fit reads the screen and the reference resolution and leaves the root's rectangle and pose as it
+        // wants them; while none of that changed (a change of the rectangle marks the layout, one of the pose
+        // moves its stamp), fitting again would change nothing.
+        const auto fit = [&root] {
+            return FitStamps{Screen::width(), Screen::height(), root.canvas->referenceResolution,
+                             root.canvas->transform().poseStamp(), RectTransform::layoutMarks()};
+        };
+        if (fit() == root.fitted) continue;
+        FitToScreen(*root.canvas);
+        root.fitted = fit();
     }
     // Every pass leaves its roots unmarked, bar what it marks itself, so with no mark since the last one
     // began there is nothing to walk down to.
