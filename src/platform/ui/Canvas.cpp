@@ -56,7 +56,9 @@ Mat4 Canvas::WorldToClip() const {
                               -1000.0f, 1000.0f);
 }
 
-Mat4 Canvas::CanvasToClip() const { return WorldToClip() * transform().localToWorldMatrix(); }
+Mat4 Canvas::LocalToClip(const Transform& target) const { return WorldToClip() * target.localToWorldMatrix(); }
+
+Mat4 Canvas::CanvasToClip() const { return LocalToClip(transform()); }
 
 bool Canvas::ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2& local) const {
     Vec3 nearPoint, farPoint;
@@ -65,7 +67,7 @@ bool Canvas::ScreenPointToLocal(const Transform& target, Vec2 screenPoint, Vec2&
 }
 
 void Canvas::ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const {
-    ScreenLineThrough((WorldToClip() * target.localToWorldMatrix()).Inverse(), screenPoint, nearPoint, farPoint);
+    ScreenLineThrough(LocalToClip(target).Inverse(), screenPoint, nearPoint, farPoint);
 }
 
 void Canvas::ScreenLineThrough(const Mat4& clipToLocal, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) {

@@ -6,6 +6,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/render/DrawList2D.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/CanvasOrderSetting.h"
 #include "platform/ui/CanvasRaycaster.h"
 
 namespace gy {
@@ -26,8 +27,9 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpace, WorldSpace };
 
-    RenderMode renderMode = RenderMode::ScreenSpace;
-    int sortingOrder = 0;
+    // Read and assigned as plain values; see CanvasOrderSetting.
+    CanvasOrderSetting<RenderMode> renderMode = RenderMode::ScreenSpace;
+    CanvasOrderSetting<int> sortingOrder = 0;
     Vec2 referenceResolution{1125.0f, 2436.0f};
     // World-space canvases draw with this camera, else the main camera, else worldViewProjection.
     Camera* worldCamera = nullptr;
@@ -54,6 +56,8 @@ public:
     // The line of sight through a screen point, as two points in `target`'s local space; take them on
     // through a transform below it with LineToPlane to hit-test many objects for the price of one chain.
     void ScreenLineToLocal(const Transform& target, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint) const;
+    // Maps `target`'s local space to clip space; its inverse takes ScreenLineThrough into that space.
+    Mat4 LocalToClip(const Transform& target) const;
     // The same line, for a caller that keeps the inverse of clip space to the local space it wants.
     static void ScreenLineThrough(const Mat4& clipToLocal, Vec2 screenPoint, Vec3& nearPoint, Vec3& farPoint);
     // Where the line through two points crosses the local z = 0 plane; false when it runs along it.

@@ -1,5 +1,7 @@
 #include "platform/ui/Joystick.h"
 
+#include <cstring>
+
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -45,14 +47,26 @@ Vec2 Joystick::Direction() const {
     return keys == Vec2::zero() || IsCovered() ? Vec2::zero() : keys;
 }
 
+Vec2 Joystick::Middle() const {
+    // The area's corners follow from its rectangle and its world matrix alone: while no layout mark and no
+    // move of it or above it came since, the middle is the one worked out last.
+    const RectTransform& area = Area();
+    const MiddleStamps stamps{area.poseStamp(), RectTransform::layoutMarks()};
+    if (stamps != middleAt_) {
+        // A screen-space canvas's world space is screen pixels.
+        Vec3 corners[4];
+        area.GetWorldCorners(corners);
+        const Vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        middle_ = {middle.x, middle.y};
+        middleAt_ = stamps;
+    }
+    return middle_;
+}
+
 bool Joystick::IsCovered() const {
     UISystem* ui = Engine::Current().FindSystem<UISystem>();
     if (!ui) return false;
-    // A screen-space canvas's world space is screen pixels.
-    Vec3 corners[4];
-    Area().GetWorldCorners(corners);
-    const Vec3 middle = (corners[0] + corners[2]) * 0.5f;
-    const GameObject* top = ui->Raycast({middle.x, middle.y});
+    const GameObject* top = ui->Raycast(Middle());
     for (const Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) {
         if (t == &transform()) return false;
     }
@@ -85,8 +99,19 @@ void Joystick::OnDrag(const PointerEventData& data) {
 
 void Joystick::Follow(Vec2 screenPoint) {
     const Canvas* canvas = Canvas::Nearest(transform());
+    if (!background || !canvas) return;
+    // The background moves only as a finger lands, so the inverse of its matrix into clip space is made
+    // again only when that matrix changed; the point then lands where ScreenPointToLocal puts it.
+    const Mat4 backgroundToClip = canvas->LocalToClip(*background);
+    if (!hasClipToBackground_ || std::memcmp(&backgroundToClip, &backgroundToClip_, sizeof(Mat4)) != 0) {
+        backgroundToClip_ = backgroundToClip;
+        clipToBackground_ = backgroundToClip.Inverse();
+        hasClipToBackground_ = true;
+    }
+    Vec3 nearPoint, farPoint;
+    Canvas::ScreenLineThrough(clipToBackground_, screenPoint, nearPoint, farPoint);
     Vec2 local;
-    if (!background || !canvas || !canvas->ScreenPointToLocal(*background, screenPoint, local)) return;
+    if (!Canvas::LineToPlane(nearPoint, farPoint, local)) return;
     const float radius = background->rect().width * 0.5f * handleRange;
     if (radius <= 0.0f) return;
     const Vec2 offset = Vec2::ClampMagnitude(local - background->rect().center(), radius);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "platform/core/Mat4.h"
 #include "platform/core/Vec2.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/PointerHandlers.h"
@@ -42,12 +45,24 @@ public:
 
 private:
     RectTransform& Area() const;
+    // The middle of the area in screen pixels, where the cover check looks.
+    Vec2 Middle() const;
     void Follow(Vec2 screenPoint);
     static Vec2 KeyboardDirection();
 
     bool held_ = false;
     int pointerId_ = 0;
     Vec2 input_;
+    struct MiddleStamps {
+        std::uint64_t pose = ~std::uint64_t{0};
+        std::uint64_t layoutMarks = 0;
+        bool operator==(const MiddleStamps&) const = default;
+    };
+    mutable MiddleStamps middleAt_;
+    mutable Vec2 middle_;
+    Mat4 backgroundToClip_;
+    Mat4 clipToBackground_;
+    bool hasClipToBackground_ = false;
 };
 
 }  // namespace gy

@@ -25,9 +25,14 @@ Vec2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
+    // Every setter a rectangle follows from marks the layout, a parent's and a move in the hierarchy too,
+    // so one worked out since the last mark anywhere is the one that would be worked out now.
+    if (rectAt_ == layoutMarks_) return rect_;
     const Vec2 size = Vec2::Scale(ParentRect().size(), anchorMax_ - anchorMin_) + sizeDelta_;
     const Vec2 origin = -Vec2::Scale(size, pivot_);
-    return {origin.x, origin.y, size.x, size.y};
+    rect_ = {origin.x, origin.y, size.x, size.y};
+    rectAt_ = layoutMarks_;
+    return rect_;
 }
 
 Vec2 RectTransform::anchoredPosition() const {

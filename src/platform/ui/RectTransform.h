@@ -51,7 +51,7 @@ public:
     // Makes the size along one axis `size`, whatever the anchors span.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // This rectangle in its own local space (the pivot is the origin).
+    // This rectangle in its own local space (the pivot is the origin); kept until the next layout mark.
     Rect rect() const;
     // Corners in world space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 out[4]) const;
@@ -106,6 +106,8 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100.0f, 100.0f};
     Vec2 appliedReference_;  // the anchor point localPosition was last measured from
+    mutable Rect rect_;
+    mutable std::uint64_t rectAt_ = ~std::uint64_t{0};  // layoutMarks() as rect_ was worked out
     bool layoutDirty_ = true;
     bool childLayoutDirty_ = false;
     Canvas* canvas_ = nullptr;

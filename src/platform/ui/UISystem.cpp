@@ -52,9 +52,10 @@ void UISystem::Unregister(VerticalLayoutGroup& group) { std::erase(layoutGroups_
 
 bool UISystem::OrderIsStale() const {
     if (orderStale_) return true;
-    // sortingOrder and renderMode are plain fields, so a change shows only against what the last sort saw.
-    // While the hierarchy stands, so does every canvas's root, and the check reads it straight.
+    // While the hierarchy stands, so does every canvas's root, and the check reads it straight; while no
+    // order setting was assigned either since the last look, every key is as it was then.
     const bool rootsKnown = sortedEpoch_ == hierarchyEpoch_;
+    if (rootsKnown && checkedEdits_ == CanvasOrderEdits::count()) return false;
     for (const Canvas* canvas : ordered_) {
         const std::int64_t key =
             rootsKnown ? Canvas::SortKeyFor(canvas->root_->renderMode, canvas->sortingOrder) : canvas->SortKey();
@@ -81,6 +82,7 @@ const std::vector<Canvas*>& UISystem::canvases() {
     } else {
         sortedEpoch_ = hierarchyEpoch_;  // the check found every root afresh
     }
+    checkedEdits_ = CanvasOrderEdits::count();
     return ordered_;
 }
 
@@ -94,8 +96,25 @@ void UISystem::LayOut() {
             if (canvas->isRootCanvas()) roots_.push_back(canvas);
         }
     }
-    for (Canvas* root : roots_) {
-        if (root->renderMode == Canvas::RenderMode::ScreenSpace) FitToScreen(*root);
+    // A render mode is an order setting, so the screen-space roots stand while no such setting was assigned.
+    if (rootsChanged || screenRootsEdits_ != CanvasOrderEdits::count()) {
+        screenRootsEdits_ = CanvasOrderEdits::count();
+        screenRoots_.clear();
+        for (Canvas* root : roots_) {
+            if (root->renderMode == Canvas::RenderMode::ScreenSpace) screenRoots_.push_back({root, {}});
+        }
+    }
+    for (ScreenRoot& root : screenRoots_) {
+        // A fit reads the screen and the reference resolution and leaves the root's rectangle and pose as it
+        // wants them; while none of that changed (a change of the rectangle marks the layout, one of the pose
+        // moves its stamp), fitting again would change nothing.
+        const auto fit = [&root] {
+            return FitStamps{Screen::width(), Screen::height(), root.canvas->referenceResolution,
+                             root.canvas->transform().poseStamp(), RectTransform::layoutMarks()};
+        };
+        if (fit() == root.fitted) continue;
+        FitToScreen(*root.canvas);
+        root.fitted = fit();
     }
     // Every pass leaves its roots unmarked, bar what it marks itself, so with no mark since the last one
     // began there is nothing to walk down to.
@@ -156,14 +175,7 @@ GameObject* UISystem::Raycast(Vec2 screenPoint) {
     const std::vector<Canvas*>& ordered = canvases();
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         Canvas& canvas = **it;
-        // The line of sight in the canvas's space once; each graphic takes it on through its own matrix.
-        Vec3 nearPoint, farPoint;
-        canvas.raycaster_.LineOfSight(canvas, screenPoint, nearPoint, farPoint);
-        Vec2 canvasPoint;
-        if (!Canvas::LineToPlane(nearPoint, farPoint, canvasPoint)) continue;
-        if (GameObject* topmost = canvas.raycaster_.Raycast(canvas, hierarchyEpoch_, nearPoint, farPoint, canvasPoint)) {
-            return topmost;
-        }
+        if (GameObject* topmost = canvas.raycaster_.Raycast(canvas, hierarchyEpoch_, screenPoint)) return topmost;
     }
     return nullptr;
 }

@@ -63,11 +63,27 @@ private:
     std::vector<Canvas*> canvases_;  // in order of enabling
     std::vector<Canvas*> ordered_;   // in drawing order, as of the last sort
     std::vector<Canvas*> roots_;     // the root canvases among canvases_, in the same order
+    // What a screen-space root was last fitted to the screen with, and what it was left as.
+    struct FitStamps {
+        int screenWidth = 0;
+        int screenHeight = 0;
+        Vec2 referenceResolution;
+        std::uint64_t pose = 0;
+        std::uint64_t layoutMarks = 0;
+        bool operator==(const FitStamps&) const = default;
+    };
+    struct ScreenRoot {
+        Canvas* canvas = nullptr;
+        FitStamps fitted;
+    };
+    std::vector<ScreenRoot> screenRoots_;  // the screen-space ones among roots_
+    std::uint64_t screenRootsEdits_ = 0;   // CanvasOrderEdits::count() as screenRoots_ was gathered
     std::vector<VerticalLayoutGroup*> layoutGroups_;
     unsigned nextRegistration_ = 0;
     unsigned hierarchyEpoch_ = 1;
     unsigned sortedEpoch_ = 0;  // the hierarchy the canvases' roots were last found in
     unsigned rootsEpoch_ = 0;   // the hierarchy roots_ was gathered in
+    std::uint64_t checkedEdits_ = 0;  // CanvasOrderEdits::count() as the order was last checked
     std::uint64_t layoutMarksSeen_ = 0;  // RectTransform::layoutMarks() as the last layout pass began
     bool orderStale_ = false;
     bool listsStale_ = false;

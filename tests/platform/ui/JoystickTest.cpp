@@ -172,6 +172,26 @@ TEST_F(JoystickTest, APanelThatComesOverTheAreaLetsTheFingerGoThatSameFrame) {
     }
 }
 
+// The cover check looks at the middle of the area wherever the area itself went since the last check.
+TEST_F(JoystickTest, TheCheckFollowsTheMiddleOfTheAreaAsItMovesOrGrows) {
+    RectTransform* panel = MakeRect("Panel", &root(), {0, 0}, {0, 0});
+    panel->SetAnchors({0, 0.45f}, {1, 1});
+    panel->SetSizeDelta({0, 0});
+    panel->SetAnchoredPosition({0, 0});
+    panel->gameObject().AddComponent<Image>();
+    auto& area = static_cast<RectTransform&>(joystick->transform());
+    Frames(1);
+    EXPECT_FALSE(joystick->IsCovered()) << "the middle of the lower half is clear of the panel";
+
+    const Vec3 up{0, 800, 0};
+    area.SetLocalPosition(area.localPosition() + up);
+    EXPECT_TRUE(joystick->IsCovered()) << "slid under the panel";
+    area.SetLocalPosition(area.localPosition() - up);
+    EXPECT_FALSE(joystick->IsCovered()) << "slid back";
+    area.SetAnchors({0, 0}, {1, 1});
+    EXPECT_TRUE(joystick->IsCovered()) << "grown to the whole screen, its middle under the panel";
+}
+
 TEST_F(JoystickTest, AButtonPulsingBesideTheMiddleLeavesTheFingerAloneUntilItReachesIt) {
     RectTransform* button = MakeRect("Ads", &root(), {0.5f, 0.25f}, {100, 100}, {300, 0});
     button->gameObject().AddComponent<Image>();

@@ -148,6 +148,30 @@ TEST_F(LayoutChangeTest, HitTestsFollowTweenedPositionAndScaleWithoutALayoutChan
     EXPECT_EQ(clicks, 2);
 }
 
+// A screen-space root belongs to the screen: whatever game code does to its rectangle or its pose, the next
+// frame fits it back.
+TEST_F(LayoutChangeTest, ARootResizedOrMovedByHandIsFittedBackByTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"resized", [this] { root().SetSizeDelta({10, 10}); }},
+        {"re-anchored", [this] { root().SetAnchors({0.5f, 0.5f}, {1, 1}); }},
+        {"scaled", [this] { root().SetLocalScale(Vec3::one()); }},
+        {"moved", [this] { root().SetLocalPosition({30, 40, 0}); }},
+    };
+    const Rect fitted = root().rect();
+    const Vec3 scale = root().localScale();
+    for (const Case& c : cases) {
+        c.change();
+        Frames(1);
+        EXPECT_EQ(root().rect(), fitted) << c.name;
+        EXPECT_EQ(root().localScale(), scale) << c.name;
+        EXPECT_EQ(root().localPosition(), Vec3::zero()) << c.name;
+    }
+}
+
 TEST_F(LayoutChangeTest, ACanvasTakenOutOfAnotherBecomesARootAndFitsTheScreen) {
     auto* inner = MakeRect("Inner", panel, {0.5f, 0.5f}, {100, 100})->gameObject().AddComponent<Canvas>();
     Frames(1);
