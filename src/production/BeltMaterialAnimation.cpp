@@ -10,11 +10,12 @@ void BeltMaterialAnimation::OnEnable() {
     Material* material = beltMaterial.get();
     // Incremental loops keep adding the same run, so the belt scrolls on instead of jumping back.
     scroll = TweenTo([material] { return material->mainTextureOffset(); },
-                     [material](Vec2 offset) { material->SetMainTextureOffset(offset); }, Vec2{0.0f, kScrollPerLoop},
-                     kLoopDuration)
+                     [material](Vec2 offset) { material->SetMainTextureOffset(offset); },
+                     Vec2{0.0f, kScrollPerLoop}, kLoopDuration)
                  .SetEase(Ease::Linear)
                  .SetLoops(-1, LoopType::Incremental)
-                 .SetTarget(this);
+                 .SetTarget(this)
+                 .SetCosmetic();
 }
 
 void BeltMaterialAnimation::OnDisable() {

@@ -9,7 +9,8 @@ namespace gy {
 void ArrowIndicator::Start() {
     TweenLocalMoveY(transform(), transform().localPosition().y + kRise, kDuration)
         .SetEase(Ease::InOutCirc)
-        .SetLoops(-1, LoopType::Yoyo);
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetCosmetic();
 }
 
 }  // namespace gy

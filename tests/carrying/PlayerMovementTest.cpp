@@ -55,7 +55,8 @@ TEST_F(PlayerMovementTest, AcceleratesGraduallyAndStopsWithinOnePhysicsStepOfRel
     Hold({Key::W});
     Advance(0.5f);
     std::size_t firstDriven = 0;
-    while (firstDriven < probe->steps.size() && probe->steps[firstDriven].direction == Vec3::zero()) ++firstDriven;
+    while (firstDriven < probe->steps.size() && probe->steps[firstDriven].direction == Vec3::zero())
+        ++firstDriven;
     ASSERT_LT(firstDriven + 1, probe->steps.size());
     const float fullSpeed = rig.movement->maxSpeed * 10.0f * Time::fixedDeltaTime();
     // From rest one step covers acceleration × step = 0.2 of the way.
@@ -66,7 +67,8 @@ TEST_F(PlayerMovementTest, AcceleratesGraduallyAndStopsWithinOnePhysicsStepOfRel
     const std::size_t released = probe->steps.size();
     Hold({Key::W}, false);
     Advance(0.1f);
-    EXPECT_EQ(FirstReleasedStep(released).velocity, Vec3::zero()) << "the brake factor is 10 × 0.2, clamped to 1";
+    EXPECT_EQ(FirstReleasedStep(released).velocity, Vec3::zero())
+        << "the brake factor is 10 × 0.2, clamped to 1";
     EXPECT_FALSE(rig.movement->IsPlayerMove());
 }
 
@@ -96,7 +98,8 @@ TEST_F(PlayerMovementTest, SlidesAlongAWallDrivenAtDiagonallyAndStopsFacingItHea
         EXPECT_LT(Vec3::Distance(rig.movement->movementDir, c.direction), 0.05f);
         if (c.direction == Vec3::zero()) {
             EXPECT_LT(rig.body->velocity().magnitude(), 0.01f);
-            EXPECT_LT(Vec3::Angle(rig.player->transform().forward(), Vec3::forward()), 0.5f) << "keeps its heading";
+            EXPECT_LT(Vec3::Angle(rig.player->transform().forward(), Vec3::forward()), 0.5f)
+                << "keeps its heading";
         } else {
             EXPECT_GT(position.x, 3.0f) << "slides on along the wall";
             EXPECT_GT(rig.body->velocity().x, 4.0f);

@@ -36,8 +36,11 @@ TEST_F(ConveyorBeltTest, DecorativeBeltKeepsScrollingWhileEnabledAndResetsWhenDi
         belt = GameObject::Create("Decor")->AddComponent<BeltMaterialAnimation>();
         belt->beltMaterial = material;
     }
-    Advance(2.5f);
-    EXPECT_NEAR(material->mainTextureOffset().y, -5.0f, 0.1f);
+    Advance(1.0f);
+    EXPECT_GT(material->mainTextureOffset().y, -0.1f) << "headless, nobody sees it scroll";
+    engine().SetDrawsTheWorld(true);
+    Advance(1.5f);
+    EXPECT_NEAR(material->mainTextureOffset().y, -5.0f, 0.1f) << "seen, it is where it would have scrolled to";
     belt->gameObject().SetActive(false);
     Advance(0.5f);
     EXPECT_EQ(material->mainTextureOffset(), Vec2::zero());

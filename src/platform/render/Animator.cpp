@@ -4,7 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/render/RenderSystem.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
@@ -18,7 +18,8 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(hash);
 }
 
-AnimatorTransition& AnimatorTransition::When(std::string_view parameter, AnimatorCondition::Mode mode, float threshold) {
+AnimatorTransition& AnimatorTransition::When(std::string_view parameter, AnimatorCondition::Mode mode,
+                                             float threshold) {
     conditions.push_back({Animator::StringToHash(parameter), mode, threshold});
     return *this;
 }
@@ -31,7 +32,8 @@ Animator::State& Animator::AddState(std::string name, AnimationClip clip, float 
 }
 
 AnimatorTransition& Animator::AddTransition(std::string_view from, std::string_view to) {
-    transitions_.push_back({from.empty() ? kAnyState : StringToHash(from), StringToHash(to), {}, false, 1.0f});
+    transitions_.push_back(
+        {from.empty() ? kAnyState : StringToHash(from), StringToHash(to), {}, false, 1.0f});
     return transitions_.back();
 }
 
@@ -55,10 +57,18 @@ void Animator::SetTrigger(int id) {
     p.value = 1.0f;
     p.trigger = true;
 }
-void Animator::ResetTrigger(int id) { Param(id).value = 0.0f; }
-void Animator::SetBool(int id, bool value) { Param(id).value = value ? 1.0f : 0.0f; }
-void Animator::SetFloat(int id, float value) { Param(id).value = value; }
-void Animator::SetInteger(int id, int value) { Param(id).value = static_cast<float>(value); }
+void Animator::ResetTrigger(int id) {
+    Param(id).value = 0.0f;
+}
+void Animator::SetBool(int id, bool value) {
+    Param(id).value = value ? 1.0f : 0.0f;
+}
+void Animator::SetFloat(int id, float value) {
+    Param(id).value = value;
+}
+void Animator::SetInteger(int id, int value) {
+    Param(id).value = static_cast<float>(value);
+}
 
 int Animator::FindState(int hash) const {
     for (std::size_t i = 0; i < states_.size(); ++i) {
@@ -88,9 +98,10 @@ bool Animator::Passes(const AnimatorTransition& transition) const {
     using Mode = AnimatorCondition::Mode;
     for (const AnimatorCondition& c : transition.conditions) {
         const float v = GetValue(c.parameter);
-        const bool ok = (c.mode == Mode::If && v != 0.0f) || (c.mode == Mode::IfNot && v == 0.0f) ||
-                        (c.mode == Mode::Greater && v > c.threshold) || (c.mode == Mode::Less && v < c.threshold) ||
-                        (c.mode == Mode::Equals && v == c.threshold) || (c.mode == Mode::NotEqual && v != c.threshold);
+        const bool ok =
+            (c.mode == Mode::If && v != 0.0f) || (c.mode == Mode::IfNot && v == 0.0f) ||
+            (c.mode == Mode::Greater && v > c.threshold) || (c.mode == Mode::Less && v < c.threshold) ||
+            (c.mode == Mode::Equals && v == c.threshold) || (c.mode == Mode::NotEqual && v != c.threshold);
         if (!ok) return false;
     }
     return true;
@@ -133,8 +144,9 @@ void Animator::Apply() {
         rest_ = {t.localPosition(), t.localRotation(), t.localScale()};
         restCaptured_ = true;
     }
-    if (cullingMode == CullingMode::CullUpdateTransforms && !RenderSystem::DrawsTheWorld()) return;
-    const float phase = clip.loop ? normalizedTime_ - std::floor(normalizedTime_) : std::fmin(normalizedTime_, 1.0f);
+    if (cullingMode == CullingMode::CullUpdateTransforms && !Engine::Current().drawsTheWorld()) return;
+    const float phase =
+        clip.loop ? normalizedTime_ - std::floor(normalizedTime_) : std::fmin(normalizedTime_, 1.0f);
     const LocalPose pose = clip.Evaluate(rest_, phase);
     if (clip.channels & AnimationClip::Position) t.SetLocalPosition(pose.position);
     if (clip.channels & AnimationClip::Rotation) t.SetLocalRotation(pose.rotation);

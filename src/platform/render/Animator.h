@@ -10,7 +10,8 @@
 
 namespace gy {
 
-// A condition on a parameter that a transition needs. Triggers use If and are consumed when the transition fires.
+// A condition on a parameter that a transition needs. Triggers use If and are consumed when the transition
+// fires.
 struct AnimatorCondition {
     enum class Mode { If, IfNot, Greater, Less, Equals, NotEqual };
     int parameter = 0;  // Animator::StringToHash of its name
@@ -22,12 +23,16 @@ struct AnimatorTransition {
     int from = 0;  // state hash; kAnyState for a transition from every state
     int to = 0;
     std::vector<AnimatorCondition> conditions;
-    // With an exit time the transition waits until the state's normalised time reaches it (and its conditions).
+    // With an exit time the transition waits until the state's normalised time reaches it (and its
+    // conditions).
     bool hasExitTime = false;
     float exitTime = 1.0f;
 
-    AnimatorTransition& When(std::string_view parameter, AnimatorCondition::Mode mode, float threshold = 0.0f);
-    AnimatorTransition& OnTrigger(std::string_view trigger) { return When(trigger, AnimatorCondition::Mode::If); }
+    AnimatorTransition& When(std::string_view parameter, AnimatorCondition::Mode mode,
+                             float threshold = 0.0f);
+    AnimatorTransition& OnTrigger(std::string_view trigger) {
+        return When(trigger, AnimatorCondition::Mode::If);
+    }
     AnimatorTransition& AfterExitTime(float normalizedTime) {
         hasExitTime = true;
         exitTime = normalizedTime;
@@ -79,10 +84,14 @@ public:
     int GetInteger(std::string_view name) const { return static_cast<int>(GetValue(StringToHash(name))); }
 
     // Jumps to a state at a normalised time; an unknown state is ignored with a warning.
-    void Play(std::string_view stateName, float normalizedTime = 0.0f) { Play(StringToHash(stateName), normalizedTime); }
+    void Play(std::string_view stateName, float normalizedTime = 0.0f) {
+        Play(StringToHash(stateName), normalizedTime);
+    }
     void Play(int stateHash, float normalizedTime = 0.0f);
     bool IsInState(std::string_view stateName) const { return IsInState(StringToHash(stateName)); }
-    bool IsInState(int stateHash) const { return current_ >= 0 && states_[Index(current_)].hash == stateHash; }
+    bool IsInState(int stateHash) const {
+        return current_ >= 0 && states_[Index(current_)].hash == stateHash;
+    }
     // Empty before any state is added.
     const std::string& currentStateName() const;
     int currentStateHash() const { return current_ >= 0 ? states_[Index(current_)].hash : 0; }

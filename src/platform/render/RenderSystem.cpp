@@ -19,11 +19,8 @@ namespace gy {
 
 RenderSystem::RenderSystem() = default;
 
-RenderSystem::~RenderSystem() { ReleaseResources(); }
-
-bool RenderSystem::DrawsTheWorld() {
-    const RenderSystem* renderer = Engine::Current().FindSystem<RenderSystem>();
-    return renderer && renderer->window();
+RenderSystem::~RenderSystem() {
+    ReleaseResources();
 }
 
 void RenderSystem::SetWindow(Window* window) {
@@ -33,10 +30,12 @@ void RenderSystem::SetWindow(Window* window) {
     window_ = window;
     framePending_ = false;
     resourcesFailed_ = false;
+    Engine::Current().SetDrawsTheWorld(window_ != nullptr);
     if (window_) {
         windowClosing_ = ScopedConnection<>(window_->closing, [this] {
             ReleaseResources();
             window_ = nullptr;
+            Engine::Current().SetDrawsTheWorld(false);
             // The signal is being raised by a dying window: forget it without touching it again.
             windowClosing_ = ScopedConnection<>();
         });

@@ -34,8 +34,6 @@ public:
     // when the window closes or another one is attached.
     void SetWindow(Window* window);
     Window* window() const { return window_; }
-    // Whether the current engine draws its world into a window; headless, nothing is ever seen.
-    static bool DrawsTheWorld();
 
     // Draws `list` after the 3-D scene this frame; lists draw in ascending sortingOrder, equal orders in
     // submission order. The list must stay alive and unchanged until the frame's render phase has run.

@@ -41,6 +41,11 @@ public:
     SceneManager& sceneManager() { return scenes_; }
     Templates& templates() { return templates_; }
 
+    // Whether the frames are drawn into a window; the renderer keeps it. Headless, nobody sees anything, so
+    // work that only shows motion (a wheel's roll, a bobbing pointer) can rest.
+    bool drawsTheWorld() const { return drawsTheWorld_; }
+    void SetDrawsTheWorld(bool draws) { drawsTheWorld_ = draws; }
+
     // One frame that took `realDelta` seconds of real time.
     void Frame(float realDelta = kDefaultFrameDelta);
     // Frames of `frameDelta` until `seconds` of real time have passed.
@@ -137,10 +142,11 @@ private:
 
     SceneManager scenes_;
     Templates templates_;
-    std::vector<SystemEntry> systems_;             // in phase order
-    std::vector<EngineSystem*> systemsBySlot_;     // by SystemSlot, null where none
+    std::vector<SystemEntry> systems_;           // in phase order
+    std::vector<EngineSystem*> systemsBySlot_;   // by SystemSlot, null where none
     std::vector<EngineSystem*> systemSnapshot_;  // reused so phases allocate nothing
     bool systemsChanged_ = false;                // since systemSnapshot_ was taken
+    bool drawsTheWorld_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every live component in order of attachment, with holes
     std::uint64_t nextSequence_ = 0;

@@ -26,7 +26,9 @@ Tween Modify(const Tween& tween, Change change) {
 
 }  // namespace
 
-bool Tween::IsActive() const { return Resolve(*this) != nullptr; }
+bool Tween::IsActive() const {
+    return Resolve(*this) != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     const TweenRecord* record = Resolve(*this);
@@ -57,7 +59,8 @@ Tween Tween::SetEase(Ease ease, float backOvershoot) const {
 }
 
 Tween Tween::SetEase(EaseCurve curve) const {
-    return Modify(*this, [&](TweenRecord& r) { r.curve = std::make_shared<const EaseCurve>(std::move(curve)); });
+    return Modify(*this,
+                  [&](TweenRecord& r) { r.curve = std::make_shared<const EaseCurve>(std::move(curve)); });
 }
 
 Tween Tween::SetDelay(float seconds) const {
@@ -109,6 +112,10 @@ Tween Tween::SetTimeScale(float scale) const {
 
 Tween Tween::SetAutoKill(bool autoKill) const {
     return Modify(*this, [&](TweenRecord& r) { r.autoKill = autoKill; });
+}
+
+Tween Tween::SetCosmetic(bool cosmetic) const {
+    return Modify(*this, [&](TweenRecord& r) { r.cosmetic = cosmetic; });
 }
 
 Tween Tween::OnStart(TweenCallback callback) const {

@@ -49,6 +49,10 @@ public:
     Tween SetTimeScale(float scale) const;
     // Keep the tween after it completes so it can be restarted.
     Tween SetAutoKill(bool autoKill) const;
+    // The tween only shows motion, and nothing reads what it moves: while nothing draws the world (a headless
+    // run) its clock runs on but its target is left where it is, so it is in step once seen again. Honoured
+    // for endless loops without an OnUpdate; any other tween plays as usual.
+    Tween SetCosmetic(bool cosmetic = true) const;
 
     Tween OnStart(TweenCallback callback) const;
     Tween OnUpdate(TweenCallback callback) const;

@@ -29,6 +29,7 @@ struct TweenRecord {
     bool atStart = false;  // drawn at its start while waiting for its delay (drawn once, not every frame)
     bool unscaled = false;
     bool hasTarget = false;
+    bool cosmetic = false;  // see Tween::SetCosmetic
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;
     float duration = 0.0f;

@@ -12,14 +12,20 @@ namespace {
 
 constexpr double kTimeTolerance = 1e-5;
 
-bool LoopRunsBackwards(const TweenRecord& record, int loop) { return record.loopType == LoopType::Yoyo && loop % 2 == 1; }
+bool LoopRunsBackwards(const TweenRecord& record, int loop) {
+    return record.loopType == LoopType::Yoyo && loop % 2 == 1;
+}
 
 // Where a loop ends in its own progress: a backwards yoyo loop ends at its start.
-float LoopEnd(const TweenRecord& record, int loop) { return LoopRunsBackwards(record, loop) ? 0.0f : 1.0f; }
+float LoopEnd(const TweenRecord& record, int loop) {
+    return LoopRunsBackwards(record, loop) ? 0.0f : 1.0f;
+}
 
 }  // namespace
 
-TweenSystem& TweenSystem::Get() { return Engine::Current().System<TweenSystem>(); }
+TweenSystem& TweenSystem::Get() {
+    return Engine::Current().System<TweenSystem>();
+}
 
 Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     std::uint32_t index;
@@ -59,7 +65,8 @@ std::uint32_t TweenSystem::IndexOf(const TweenRecord& record) const {
 TweenRecord* TweenSystem::Find(Tween tween) {
     if (tween.index() >= records_.size()) return nullptr;
     TweenRecord& record = records_[tween.index()];
-    return record.generation == tween.generation() && record.state == TweenRecord::State::Live ? &record : nullptr;
+    return record.generation == tween.generation() && record.state == TweenRecord::State::Live ? &record
+                                                                                               : nullptr;
 }
 
 const TweenRecord* TweenSystem::Find(Tween tween) const {
@@ -69,6 +76,7 @@ const TweenRecord* TweenSystem::Find(Tween tween) const {
 void TweenSystem::AfterUpdate() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
+    const bool seen = Engine::Current().drawsTheWorld();
     // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -76,6 +84,10 @@ void TweenSystem::AfterUpdate() {
         TweenRecord* record = entry.record;
         if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
         const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
+        if (!seen && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
+            record->elapsed += delta;
+            continue;
+        }
         Seek(*record, record->elapsed + delta, SeekMode::Play);
     }
     if (collectPending_) Collect();
@@ -113,10 +125,14 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
     const double duration = record.duration;
     const bool endless = record.loops < 0;
     const int lastLoop = endless ? 0 : std::max(record.loops, 1) - 1;
-    // The tolerance absorbs float rounding of frame deltas and sequence times: 60 frames of 1/60 s end a 1 s tween.
-    const bool pastEnd = !endless && (duration <= 0.0 || played + kTimeTolerance >= duration * (lastLoop + 1));
-    const int loop = pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(std::floor(played / duration)) : 0);
-    if (pastEnd && record.complete && mode == SeekMode::Play) return;  // a finished child of a running sequence
+    // The tolerance absorbs float rounding of frame deltas and sequence times: 60 frames of 1/60 s end a 1 s
+    // tween.
+    const bool pastEnd =
+        !endless && (duration <= 0.0 || played + kTimeTolerance >= duration * (lastLoop + 1));
+    const int loop =
+        pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(std::floor(played / duration)) : 0);
+    if (pastEnd && record.complete && mode == SeekMode::Play)
+        return;  // a finished child of a running sequence
 
     if (mode == SeekMode::Play && loop > record.loop) {
         // Finish the loop that was left so a sequence sees all of it, then begin the new one.
@@ -139,7 +155,8 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
 void TweenSystem::Render(TweenRecord& record, int loop, float t, SeekMode mode) {
     if (!TargetAlive(record)) return;
     if (LoopRunsBackwards(record, loop)) t = 1.0f - t;
-    const float eased = record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
+    const float eased =
+        record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
     const int increments = record.loopType == LoopType::Incremental ? loop : 0;
     if (record.driver) record.driver->Apply(eased, increments, mode);
     if (record.state == TweenRecord::State::Live) Fire(record.onUpdate);
@@ -189,7 +206,8 @@ void TweenSystem::Adopt(Tween sequence, Tween child) {
     TweenRecord* record = Find(child);
     if (!record) return;
     // Tweens are placed in a sequence as they are made, so their entry is found from the back at once.
-    auto entry = std::find_if(active_.rbegin(), active_.rend(), [child](const ActiveTween& t) { return t.handle == child; });
+    auto entry = std::find_if(active_.rbegin(), active_.rend(),
+                              [child](const ActiveTween& t) { return t.handle == child; });
     if (entry != active_.rend()) entry->nested = true;
     record->parent = sequence.index();
     record->playing = true;
@@ -209,7 +227,8 @@ void TweenSystem::Fire(TweenCallback& callback) {
 }
 
 int TweenSystem::ActiveCount() const {
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](const ActiveTween& t) { return t.IsLive(); }));
+    return static_cast<int>(
+        std::count_if(active_.begin(), active_.end(), [](const ActiveTween& t) { return t.IsLive(); }));
 }
 
 void TweenSystem::Collect() {
@@ -217,7 +236,8 @@ void TweenSystem::Collect() {
     for (const ActiveTween& entry : active_) {
         if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
     }
-    std::erase_if(active_, [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); });
+    std::erase_if(active_,
+                  [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); });
 }
 
 void TweenSystem::Release(std::uint32_t index) {

@@ -110,6 +110,33 @@ TEST_F(TweenPlaybackTest, EndlessLoopsNeverComplete) {
     EXPECT_EQ(events, (std::vector<std::string>{"start", "complete", "kill"}));
 }
 
+TEST_F(TweenPlaybackTest, CosmeticLoopsRestUnseenAndAreInStepOnceSeen) {
+    float seenValue = 0.0f;
+    float readValue = 0.0f;
+    Tween cosmetic = TweenValue(10.0f, 0.5f).SetLoops(-1, LoopType::Yoyo).SetCosmetic();
+    TweenTo([&] { return seenValue; }, [&](float v) { seenValue = v; }, 10.0f, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetCosmetic()
+        .OnUpdate([] {});
+    TweenTo([&] { return readValue; }, [&](float v) { readValue = v; }, 10.0f, 0.5f)
+        .SetEase(Ease::Linear)
+        .SetLoops(3, LoopType::Yoyo)
+        .SetCosmetic();
+    Advance(0.25f);
+    const float rested = value;
+    Advance(0.5f);
+    EXPECT_EQ(value, rested) << "headless, an endless cosmetic loop leaves its target alone";
+    EXPECT_NEAR(seenValue, 5.0f, 1e-2f) << "one with an OnUpdate is read by someone: it plays";
+    EXPECT_NEAR(readValue, 5.0f, 1e-2f) << "one that ends plays, so that it ends";
+    EXPECT_TRUE(cosmetic.IsPlaying());
+
+    engine().SetDrawsTheWorld(true);
+    Advance(0.5f);  // 1.25 s in: halfway through the third loop
+    EXPECT_NEAR(value, 5.0f, 1e-2f) << "seen again, it is where its clock says";
+    EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+}
+
 TEST_F(TweenPlaybackTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd) {
     Tween plain = TweenValue(10.0f, 1.0f);
     Advance(0.5f);
