@@ -1,6 +1,8 @@
 #include "platform/nav/NavMeshSurface.h"
 
 #include <array>
+#include <future>
+#include <system_error>
 
 #include "platform/nav/NavWorld.h"
 #include "platform/physics/Collider.h"
@@ -10,7 +12,20 @@
 
 namespace gy {
 
-void NavMeshSurface::Start() { Rebuild(); }
+void NavMeshSurface::Start() {
+    // The first build, most of a scene's start-up, goes on beside the game: the world takes the mesh once
+    // something needs it.
+    NavMeshInput input = InputNow();
+    std::future<NavMeshPtr> build;
+    try {
+        build = std::async(std::launch::async, [input] { return NavMeshBuilder::Build(input); });
+    } catch (const std::system_error&) {
+        Rebuild();  // no thread to be had: build here and now
+        return;
+    }
+    Engine::Current().System<NavWorld>().UseWhenBuilt(std::move(build), this);
+    built_ = std::move(input);
+}
 
 void NavMeshSurface::Rebuild() {
     NavWorld& world = Engine::Current().System<NavWorld>();

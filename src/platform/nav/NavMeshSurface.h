@@ -7,7 +7,8 @@
 namespace gy {
 
 // The walkable floor of a scene: a rectangle of `size` (X, Z) centred on the object, at its height. At
-// start it builds the navigation mesh, cutting out every solid static collider then in the scene.
+// start it has the navigation mesh built on another thread, cutting out every solid static collider then in
+// the scene; the world takes the mesh once something needs it (see NavWorld::UseWhenBuilt).
 class NavMeshSurface : public Component {
 public:
     Vec3 size{20.0f, 0.0f, 20.0f};

@@ -52,7 +52,21 @@ void NavWorld::Clear() {
     surface_ = nullptr;
 }
 
+void NavWorld::UseWhenBuilt(std::future<NavMeshPtr> build, const NavMeshSurface* surface) {
+    Use(nullptr, nullptr);
+    build_ = std::move(build);
+    buildSurface_ = surface;
+}
+
+void NavWorld::TakeBuiltMesh() {
+    if (!build_.valid()) return;
+    NavMeshPtr mesh = build_.get();
+    Use(std::move(mesh), buildSurface_);
+}
+
 void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
+    if (build_.valid()) build_.wait();  // a build overtaken by this mesh is let finish, and dropped
+    build_ = {};
     Clear();
     if (!mesh) return;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
@@ -176,10 +190,12 @@ bool NavWorld::GrowCrowd() {
 }
 
 void NavWorld::Forget(const NavMeshSurface* surface) {
+    if (build_.valid() && surface == buildSurface_) Use(nullptr, nullptr);
     if (surface == surface_) Clear();
 }
 
-bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) const {
+bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) {
+    TakeBuiltMesh();
     if (!query_) return false;
     const float centre[3] = {position.x, position.y, position.z};
     const float height = reach + 2.0f;
@@ -208,6 +224,10 @@ void NavWorld::Remove(NavAgent& agent) {
 }
 
 void NavWorld::AfterUpdate() {
+    if (build_.valid() &&
+        std::any_of(agents_.begin(), agents_.end(), [](const NavAgent* agent) { return agent->hasDestination_; })) {
+        TakeBuiltMesh();
+    }
     const float dt = Time::deltaTime();
     if (!crowd_ || dt <= 0.0f) return;
     for (NavAgent* agent : agents_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -35,22 +36,38 @@ public:
 
     // Takes the mesh built for `surface` (null when the build failed) in place of any earlier one.
     void Use(NavMeshPtr mesh, const NavMeshSurface* surface);
+    // Takes the mesh being built for `surface` elsewhere once it is needed: when an agent has somewhere to go
+    // or anyone asks about the mesh. Until then the crowd has nothing to steer, and the build goes on beside
+    // the game. Being needed is decided by the game alone, never by how soon the build is done, so every run
+    // takes the mesh at the same frame.
+    void UseWhenBuilt(std::future<NavMeshPtr> build, const NavMeshSurface* surface);
     // Drops the mesh if it was built for this surface.
     void Forget(const NavMeshSurface* surface);
-    bool hasMesh() const { return mesh_ != nullptr; }
-    bool HoldsMeshOf(const NavMeshSurface* surface) const { return mesh_ && surface_ == surface; }
+    bool hasMesh() {
+        TakeBuiltMesh();
+        return mesh_ != nullptr;
+    }
+    bool HoldsMeshOf(const NavMeshSurface* surface) {
+        TakeBuiltMesh();
+        return mesh_ && surface_ == surface;
+    }
 
     // The mesh point nearest to `position`, searching at least `reach` around it; false without a mesh or
     // when nothing lies that near.
-    bool NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) const;
+    bool NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon);
 
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
-    dtCrowd& crowd() { return *crowd_; }
+    dtCrowd& crowd() {
+        TakeBuiltMesh();
+        return *crowd_;
+    }
 
 private:
     friend class NavAgent;
     void Clear();
+    // Waits for the mesh being built, if one is, and takes it.
+    void TakeBuiltMesh();
     // A crowd of `capacity` agents on the current mesh, or null (with an error line) when it cannot be made.
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> MakeCrowd(int capacity) const;
     // Adds an agent to the crowd, making room when it is full; the crowd's index, or -1 at kMaxAgents.
@@ -58,13 +75,17 @@ private:
     // Takes the agent at `index` out of the crowd and adds it again at `position`, with the same outcome.
     int RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params);
     // Where the crowd places an agent added at `position`: its polygon (0 when none is near) and point.
-    void Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* placed) const;
-    // The polygon a search round `position` finds nearest when `position` lies over it within climbing height:
-    // then nothing is nearer, so it is the answer of every wider search too. False otherwise.
-    bool PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* found) const;
+    void Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
+                   float* placed) const;
+    // The polygon a search round `position` finds nearest when `position` lies over it within climbing
+    // height: then nothing is nearer, so it is the answer of every wider search too. False otherwise.
+    bool PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
+                      float* found) const;
     // Moves every agent into a crowd twice the size (each joins afresh where it stands, for its destination).
     bool GrowCrowd();
 
+    std::future<NavMeshPtr> build_;
+    const NavMeshSurface* buildSurface_ = nullptr;
     NavMeshPtr mesh_;
     const NavMeshSurface* surface_ = nullptr;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;

@@ -1,12 +1,11 @@
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <DetourCrowd.h>
-#include <DetourNavMeshQuery.h>
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavAgent.h"
@@ -21,7 +20,9 @@
 namespace gy::test {
 namespace {
 
-float GroundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float GroundDistance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 // A 20 × 20 floor round the origin, with whatever walls a test puts on it.
 class NavTest : public EngineTest {
@@ -41,7 +42,8 @@ protected:
         agent->speed = speed;
         return agent;
     }
-    // Frames until every agent is within `near` of its destination, or `seconds` ran out; calls `each` per frame.
+    // Frames until every agent is within `near` of its destination, or `seconds` ran out; calls `each` per
+    // frame.
     template <typename Each>
     bool RunUntilArrived(std::initializer_list<NavAgent*> agents, float seconds, float near, Each each) {
         const int frames = static_cast<int>(seconds * 60.0f);
@@ -131,7 +133,8 @@ TEST_F(NavTest, AHundredAgentsCrossingTheFloorAllArriveWithoutPassingThroughEach
     std::vector<NavAgent*> agents;
     for (int column = 0; column < 5; ++column) {
         for (int row = 0; row < 10; ++row) {
-            const float x = 13.5f - 1.5f * static_cast<float>(column), z = -12.0f + 2.6f * static_cast<float>(row);
+            const float x = 13.5f - 1.5f * static_cast<float>(column),
+                        z = -12.0f + 2.6f * static_cast<float>(row);
             for (float side : {-1.0f, 1.0f}) {
                 NavAgent* agent = Agent("Worker", {side * x, 0, z});
                 agent->SetDestination({-side * x, 0, z});
@@ -217,7 +220,8 @@ TEST_F(NavTest, MovingTheTransformByCodeTeleportsTheAgent) {
     agent->transform().SetPosition({0, 0, 7});
     agent->SetDestination({5, 0, 7});
     Advance(1.0f);
-    EXPECT_NEAR(agent->transform().rotation().eulerAngles().y, 90.0f, 5.0f);  // turned to face east, where it goes
+    EXPECT_NEAR(agent->transform().rotation().eulerAngles().y, 90.0f,
+                5.0f);  // turned to face east, where it goes
     Advance(2.0f);
     EXPECT_LT(GroundDistance(agent->transform().position(), {5, 0, 7}), 0.11f);
 }
@@ -263,6 +267,9 @@ TEST_F(NavTest, AWarpedAgentStandsWhereTheCrowdWouldHaveAddedIt) {
     NavAgent* agent = Agent("Vehicle", {0, 0, -5}, 0.0f);
     Frames(1);
     NavWorld& nav = Engine::Current().System<NavWorld>();
+    ASSERT_TRUE(
+        nav.hasMesh());  // asked for, the mesh is taken; the agent, sent nowhere, joins at the next update
+    Frames(1);
     dtCrowd& crowd = nav.crowd();
     const int slot = [&] {
         for (int i = 0; i < crowd.getAgentCount(); ++i) {
@@ -287,7 +294,8 @@ TEST_F(NavTest, AWarpedAgentStandsWhereTheCrowdWouldHaveAddedIt) {
             ASSERT_GE(added, 0);
             const dtCrowdAgent& fresh = *crowd.getAgent(added);
             EXPECT_EQ(warped.corridor.getFirstPoly(), fresh.corridor.getFirstPoly());
-            EXPECT_EQ(Vec3(warped.npos[0], warped.npos[1], warped.npos[2]), Vec3(fresh.npos[0], fresh.npos[1], fresh.npos[2]));
+            EXPECT_EQ(Vec3(warped.npos[0], warped.npos[1], warped.npos[2]),
+                      Vec3(fresh.npos[0], fresh.npos[1], fresh.npos[2]));
             EXPECT_EQ(warped.state, fresh.state);
             crowd.removeAgent(added);
             ++placed;
@@ -328,6 +336,22 @@ TEST_F(NavTest, WithoutAMeshAgentsWaitAndKeepTheirDestination) {
     Floor();
     Advance(3.0f);
     EXPECT_LT(GroundDistance(agent->transform().position(), {4, 0, 0}), 0.11f);
+}
+
+TEST_F(NavTest, TheFirstMeshIsTakenWhenAnAgentIsFirstSentSomewhere) {
+    Wall({2, 0, 1}, {3, 2, 1});
+    Floor();
+    NavAgent* waiting = Agent("Waiting", {-4, 0, -4}, 0.0f);
+    NavAgent* sent = Agent("Sent", {-4, 0, 4});
+    // However soon the build is done, nothing takes the mesh while no agent has anywhere to go.
+    Advance(1.0f);
+    EXPECT_FALSE(waiting->isOnNavMesh());
+    EXPECT_FALSE(sent->isOnNavMesh());
+    sent->SetDestination({5, 0, 4});
+    Frames(1);
+    EXPECT_TRUE(waiting->isOnNavMesh());
+    EXPECT_TRUE(sent->isOnNavMesh());
+    EXPECT_TRUE(RunUntilArrived({sent}, 5.0f, 0.2f, [] {}));
 }
 
 }  // namespace
