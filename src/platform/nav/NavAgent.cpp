@@ -58,10 +58,11 @@ dtCrowdAgentParams ParamsOf(const NavAgent& agent, bool avoiding) {
     // them in time at our speeds, and near enough that a dense crowd still hands each agent only its few
     // closest (the avoidance cost grows with every one).
     params.collisionQueryRange = agent.radius * 4.0f;
-    // Shortcuts along the path are looked for this far ahead: a few machines' lengths.
+    // Shortcuts along the path are looked for this far ahead: a few machines' lengths (on the agent's turns
+    // only, see TakeShortcutTurn).
     params.pathOptimizationRange = agent.radius * 15.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO |
                          (avoiding ? DT_CROWD_OBSTACLE_AVOIDANCE : 0) | DT_CROWD_SEPARATION;
     params.obstacleAvoidanceType = 0;
     return params;
@@ -283,6 +284,20 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
         }
     }
     if (postponedWallsPolygon_) FollowPostponedWalls(world);
+    TakeShortcutTurn(world);
+}
+
+// A shortcut search casts a ray the whole optimisation range down the path: done every frame for every walking
+// agent it is a large share of the crowd's cost, yet at our speeds an agent goes under half a metre between
+// turns, against a range of several metres, so the shortcut it finds on its turn is nearly the one it would
+// have found a few frames before. Agents take turns by crowd slot, so the searches are spread over the frames.
+void NavAgent::TakeShortcutTurn(NavWorld& world) {
+    dtCrowdAgentParams& params = world.crowd().getEditableAgent(crowdIndex_)->params;
+    if ((world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0) {
+        params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    } else {
+        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    }
 }
 
 void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {

@@ -15,6 +15,9 @@ class NavWorld;
 // The plain fields may be changed at any time.
 class NavAgent : public Component {
 public:
+    // An agent looks for shortcuts along its path once in this many frames.
+    static constexpr unsigned int kShortcutFrames = 8;
+
     float speed = 3.5f;
     float acceleration = 8.0f;
     float angularSpeed = 120.0f;  // degrees a second
@@ -54,6 +57,7 @@ private:
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
     void PostponeWalls(NavWorld& world);
+    void TakeShortcutTurn(NavWorld& world);
     void FollowPostponedWalls(NavWorld& world);
     static void KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent);
     NavWorld* world() const;

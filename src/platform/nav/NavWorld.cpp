@@ -238,6 +238,7 @@ void NavWorld::AfterUpdate() {
         }
     }
     crowd_->update(dt, nullptr);
+    ++frame_;
     for (NavAgent* agent : agents_) {
         if (agent->crowdIndex_ >= 0) agent->AfterCrowdUpdate(*this, dt);
     }

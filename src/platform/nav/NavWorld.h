@@ -93,6 +93,7 @@ private:
     NavPolygonGrid polygonGrid_;
     std::vector<NavAgent*> agents_;
     int capacity_ = kFirstCapacity;
+    unsigned int frame_ = 0;  // crowd updates so far, for the agents' turns
 };
 
 }  // namespace gy
