@@ -3,12 +3,14 @@
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/Engine.h"
 
 namespace gy {
 
 Material* ConveyorBelt::Mat() {
     if (mat) return mat.get();
-    if (!renderer || renderer->materials.size() <= kSurfaceSlot || !renderer->materials[kSurfaceSlot]) return nullptr;
+    if (!renderer || renderer->materials.size() <= kSurfaceSlot || !renderer->materials[kSurfaceSlot])
+        return nullptr;
     // Belts share their authored material; a shared one would scroll once per belt each frame.
     mat = std::make_shared<Material>(*renderer->materials[kSurfaceSlot]);
     renderer->materials[kSurfaceSlot] = mat;
@@ -16,6 +18,7 @@ Material* ConveyorBelt::Mat() {
 }
 
 void ConveyorBelt::UpdateAnimation(float speed) {
+    if (!Engine::Current().drawsTheWorld()) return;  // the band's scroll only shows it moving
     Material* surface = Mat();
     if (!surface) return;
     Vec2 offset = surface->mainTextureOffset();

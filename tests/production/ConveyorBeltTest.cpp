@@ -20,6 +20,10 @@ TEST_F(ConveyorBeltTest, BeltsOfALineScrollByTheBandSpeedEachOnItsOwnCopyOfTheSu
         line.controller->conveyorBelts.push_back(belt);
     }
 
+    Advance(1.0f);
+    EXPECT_EQ(line.controller->conveyorBelts[0]->Mat()->mainTextureOffset().y, 0.0f)
+        << "headless, nobody sees the band scroll";
+    engine().SetDrawsTheWorld(true);
     Advance(1.0f);  // stage 0: band speed 0.5
     for (ConveyorBelt* each : line.controller->conveyorBelts) {
         EXPECT_NEAR(each->Mat()->mainTextureOffset().y, -0.5f, 0.01f);
@@ -40,7 +44,8 @@ TEST_F(ConveyorBeltTest, DecorativeBeltKeepsScrollingWhileEnabledAndResetsWhenDi
     EXPECT_GT(material->mainTextureOffset().y, -0.1f) << "headless, nobody sees it scroll";
     engine().SetDrawsTheWorld(true);
     Advance(1.5f);
-    EXPECT_NEAR(material->mainTextureOffset().y, -5.0f, 0.1f) << "seen, it is where it would have scrolled to";
+    EXPECT_NEAR(material->mainTextureOffset().y, -5.0f, 0.1f)
+        << "seen, it is where it would have scrolled to";
     belt->gameObject().SetActive(false);
     Advance(0.5f);
     EXPECT_EQ(material->mainTextureOffset(), Vec2::zero());
