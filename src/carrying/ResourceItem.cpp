@@ -1,7 +1,6 @@
 #include "carrying/ResourceItem.h"
 
 #include "carrying/Cargo.h"
-#include "carrying/ParkedItems.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/GameObject.h"
@@ -16,8 +15,6 @@ constexpr float kPickedPunchDuration = 0.2f;
 constexpr int kPickedPunchVibrato = 1;
 constexpr float kPickedPunchElasticity = 0.1f;
 }  // namespace
-
-ResourceItem::~ResourceItem() { SetInPark(false); }
 
 void ResourceItem::Awake() {
     layerMask = LayerMask::GetMask({"ConveyorItem"});
@@ -60,7 +57,7 @@ void ResourceItem::SetBelt() {
 void ResourceItem::SetParkingArea() {
     isBelt = false;
     SetColliderTrigger(true);
-    SetInPark(true);
+    isInPark = true;
     cargo->isProduced = true;
 }
 
@@ -71,7 +68,7 @@ void ResourceItem::SetShowRoom() {
 
 void ResourceItem::SetCarPicked() {
     isBelt = false;
-    SetInPark(false);
+    isInPark = false;
     canMove = true;
     SetColliderActive(false);
     RaiseOnce(OnCarPicked);
@@ -104,18 +101,8 @@ void ResourceItem::ResetItem() {
     isBelt = false;
     isProcess = false;
     canMove = false;
-    SetInPark(false);
+    isInPark = false;
     transform().SetLocalScale(Vec3::one() * kScale);
-}
-
-void ResourceItem::SetInPark(bool parked) {
-    if (parked == isInPark) return;
-    isInPark = parked;
-    if (parked) {
-        ParkedItems::Add(*this);
-    } else {
-        ParkedItems::Remove(*this);
-    }
 }
 
 void ResourceItem::SetColliderActive(bool active) {

@@ -53,7 +53,6 @@ public:
     // Shows or hides the metal cube only.
     void SetVisibility(bool active);
 
-    ~ResourceItem() override;
     void Awake() override;
     // Back from a sold car to a new box: the flags play set and whoever listened are gone.
     void OnRecycled() override;
@@ -62,10 +61,8 @@ public:
     void Update() override;
 
 private:
-    // Only through SetParkingArea and leaving the park, which keep the parked items' list.
-    bool isInPark = false;
+    bool isInPark = false;  // read through IsInPark; set as the car parks and leaves
 
-    void SetInPark(bool parked);
     void ResetItem();
     void SetColliderActive(bool active);
     void SetColliderTrigger(bool trigger);

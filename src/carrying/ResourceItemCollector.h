@@ -11,12 +11,6 @@ public:
     static constexpr float kCarTurn = 90.0f;
 
     void Update() override;
-
-private:
-    // Whether a parked item's collider could touch the picking column (or too many are parked to look).
-    // Parked items are few and their colliders' outlines at hand, so most frames, with none near, need no
-    // search of the ground.
-    bool ParkedItemInReach() const;
 };
 
 }  // namespace gy

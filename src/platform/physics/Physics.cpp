@@ -75,21 +75,13 @@ public:
             return true;
         }
         if (Collider* collider = filter_.Accept(fixture)) {
-            hits_.push_back({collider, SquaredDistanceToAxis(ColliderTrees::BoxOf(fixture).GetCenter())});
+            hits_.push_back({collider, SquaredDistanceToSegment(ColliderTrees::BoxOf(fixture).GetCenter(),
+                                                                axisStart_, axisEnd_)});
         }
         return true;
     }
 
 private:
-    float SquaredDistanceToAxis(b2Vec2 point) const {
-        const b2Vec2 along = axisEnd_ - axisStart_;
-        const float length = b2Dot(along, along);
-        const float t =
-            length > 0.0f ? std::clamp(b2Dot(point - axisStart_, along) / length, 0.0f, 1.0f) : 0.0f;
-        const b2Vec2 off = point - (axisStart_ + t * along);
-        return b2Dot(off, off);
-    }
-
     const b2Shape& shape_;
     b2Vec2 axisStart_, axisEnd_;
     QueryFilter filter_;

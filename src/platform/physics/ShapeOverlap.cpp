@@ -55,14 +55,6 @@ float Separation(const Core& from, const Core& to) {
     return best;
 }
 
-float SquaredDistanceToSegment(b2Vec2 point, b2Vec2 start, b2Vec2 end) {
-    const b2Vec2 along = end - start;
-    const float length = b2Dot(along, along);
-    const float t = length > 0.0f ? std::clamp(b2Dot(point - start, along) / length, 0.0f, 1.0f) : 0.0f;
-    const b2Vec2 off = point - (start + t * along);
-    return b2Dot(off, off);
-}
-
 // Of `from`'s points, the squared distance of the nearest to an edge of `to`.
 float NearestToEdges(const Core& from, const Core& to) {
     float nearest = FLT_MAX;
@@ -82,6 +74,14 @@ float CoreDistance(const Core& a, const Core& b) {
 }
 
 }  // namespace
+
+float SquaredDistanceToSegment(b2Vec2 point, b2Vec2 start, b2Vec2 end) {
+    const b2Vec2 along = end - start;
+    const float length = b2Dot(along, along);
+    const float t = length > 0.0f ? std::clamp(b2Dot(point - start, along) / length, 0.0f, 1.0f) : 0.0f;
+    const b2Vec2 off = point - (start + t * along);
+    return b2Dot(off, off);
+}
 
 bool ShapesOverlap(const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB) {
     Core coreA, coreB;

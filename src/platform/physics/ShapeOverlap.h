@@ -11,4 +11,7 @@ namespace gy {
 // most lie deep inside or far outside each other; only those within a hair of touching pay for the search.
 bool ShapesOverlap(const b2Shape& a, const b2Transform& poseA, const b2Shape& b, const b2Transform& poseB);
 
+// The squared distance from `point` to the segment from `start` to `end` (a point, if they are one).
+float SquaredDistanceToSegment(b2Vec2 point, b2Vec2 start, b2Vec2 end);
+
 }  // namespace gy
