@@ -77,7 +77,7 @@ Rigidbody* PhysicsWorld::CarrierOf(const Collider& collider) {
     for (Transform* t = &collider.transform(); t; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
             auto* body = dynamic_cast<Rigidbody*>(component.get());
-            if (body && body->body_) return body;
+            if (body && body->triggerBody_) return body;
         }
     }
     return nullptr;
@@ -121,28 +121,42 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Add(Rigidbody& body) {
     const Transform& transform = body.transform();
     b2BodyDef def;
-    def.type = body.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    def.type = b2_kinematicBody;
     def.position = plane::ToPlane(transform.position());
     def.angle = plane::ToPlaneAngle(transform.rotation());
-    def.linearVelocity = plane::ToPlane(body.velocity_);
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
-    body.body_ = world_->CreateBody(&def);
-    def.type = b2_kinematicBody;
     def.enabled = false;
     body.triggerBody_ = holding_->CreateBody(&def);
+    body.free_.dynamic = !body.kinematic_;
+    body.free_.Wake();
     body.syncedPosition_ = transform.position();
     body.syncedRotation_ = transform.rotation();
     AddIndexed(bodies_, body, &Rigidbody::worldIndex_);
     Reattach(transform);
 }
 
+b2Body& PhysicsWorld::SolidBodyOf(Rigidbody& body) {
+    if (body.body_) return *body.body_;
+    // Its first solid collider: from now on walls push it, so it steps with the world from where it stands.
+    b2BodyDef def;
+    def.type = body.kinematic_ ? b2_kinematicBody : b2_dynamicBody;
+    def.position = body.triggerBody_->GetPosition();
+    def.angle = body.triggerBody_->GetAngle();
+    def.linearVelocity = body.free_.velocity;
+    def.awake = body.free_.awake;
+    def.fixedRotation = true;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
+    body.body_ = world_->CreateBody(&def);
+    return *body.body_;
+}
+
 void PhysicsWorld::Remove(Rigidbody& body) {
-    body.velocity_ = plane::FromPlane(body.body_->GetLinearVelocity());
+    if (body.body_) body.free_.velocity = body.body_->GetLinearVelocity();
     for (Collider* collider : colliders_) {
         if (collider->rigidbody_ == &body) Detach(*collider);
     }
-    world_->DestroyBody(body.body_);
+    if (body.body_) world_->DestroyBody(body.body_);
     holding_->DestroyBody(body.triggerBody_);
     body.body_ = body.triggerBody_ = nullptr;
     RemoveIndexed(bodies_, body, &Rigidbody::worldIndex_);
@@ -153,7 +167,12 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 }
 
 void PhysicsWorld::ApplyKinematic(Rigidbody& body) {
-    if (body.body_) body.body_->SetType(body.kinematic_ ? b2_kinematicBody : b2_dynamicBody);
+    if (body.body_) {
+        body.body_->SetType(body.kinematic_ ? b2_kinematicBody : b2_dynamicBody);
+    } else if (body.triggerBody_) {
+        body.free_.dynamic = !body.kinematic_;
+        body.free_.Wake();  // as a change of type wakes a body in the world
+    }
 }
 
 void PhysicsWorld::Rebuild(Collider& collider) {
@@ -177,8 +196,8 @@ void PhysicsWorld::Attach(Collider& collider) {
     b2Body* body = nullptr;
     b2Transform frame;  // the collider's pose in its body
     frame.SetIdentity();
-    if (carrier && carrier->body_) {
-        body = collider.isTrigger_ ? carrier->triggerBody_ : carrier->body_;
+    if (carrier) {
+        body = collider.isTrigger_ ? carrier->triggerBody_ : &SolidBodyOf(*carrier);
         frame = b2MulT(plane::Pose(carrier->transform()), plane::Pose(transform));
     } else {
         b2BodyDef def;
@@ -259,6 +278,7 @@ void PhysicsWorld::FixedStep(float dt) {
     PushChangedColliders();
     PushMovedBodies();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    StepFreeBodies(dt);
     ReadBackBodies();
     FindTriggerOverlaps();
 }
@@ -294,20 +314,39 @@ void PhysicsWorld::PushMovedBodies() {
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
-        body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
-        body->body_->SetAwake(true);
-        PlaceTriggerBody(*body);
+        if (body->body_) {
+            body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+            body->body_->SetAwake(true);
+            PlaceTriggerBody(*body);
+        } else {
+            body->triggerBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+            body->free_.Wake();
+        }
         body->syncedPosition_ = position;
         body->syncedRotation_ = rotation;
     }
 }
 
+void PhysicsWorld::StepFreeBodies(float dt) {
+    for (Rigidbody* body : bodies_) {
+        if (body->body_ || !body->free_.awake) continue;
+        b2Vec2 position = body->triggerBody_->GetPosition();
+        float angle = body->triggerBody_->GetAngle();
+        body->free_.Step(position, angle, dt);
+        body->triggerBody_->SetTransform(position, angle);
+    }
+}
+
 void PhysicsWorld::ReadBackBodies() {
     for (Rigidbody* body : bodies_) {
-        if (!body->body_->IsAwake()) continue;
+        if (body->body_) {
+            if (!body->body_->IsAwake()) continue;
+            PlaceTriggerBody(*body);
+        } else if (!body->free_.awake) {
+            continue;
+        }
         Transform& transform = body->transform();
-        PlaceTriggerBody(*body);
-        const b2Vec2 p = body->body_->GetPosition();
+        const b2Vec2 p = body->triggerBody_->GetPosition();
         transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
         // Read back, so that rounding through a parent's transform is not taken for a move by code.
         body->syncedPosition_ = transform.position();

@@ -30,7 +30,6 @@ public:
 
     // Every collider that is in the world (enabled, on an active object).
     const std::vector<Collider*>& colliders() const { return colliders_; }
-    b2World& world() { return *world_; }
     // What queries walk: the fixtures as of the last step, or of their attaching if that came later.
     const ColliderTrees& trees() const { return trees_; }
     // What an overlap query gathers into before it keeps the nearest: kept, so that queries allocate nothing
@@ -66,7 +65,11 @@ private:
     void Reattach(const Transform& root);
     // Rebuilds the shapes whose scale changed and moves the static ones whose transform moved.
     void PushChangedColliders();
+    // The body in the stepped world that carries the Rigidbody's solid colliders, made on the first one.
+    b2Body& SolidBodyOf(Rigidbody& body);
     void PushMovedBodies();
+    // Moves the bodies that carry no solid collider, as the stepped world would move them.
+    void StepFreeBodies(float dt);
     void ReadBackBodies();
     // Puts the body's triggers' twin where the body now stands.
     static void PlaceTriggerBody(Rigidbody& body);

@@ -13,14 +13,21 @@ void Rigidbody::SetKinematic(bool kinematic) {
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->ApplyKinematic(*this);
 }
 
-Vec3 Rigidbody::velocity() const { return body_ ? plane::FromPlane(body_->GetLinearVelocity()) : velocity_; }
-
-void Rigidbody::SetVelocity(Vec3 velocity) {
-    velocity_ = {velocity.x, 0.0f, velocity.z};
-    if (body_) body_->SetLinearVelocity(plane::ToPlane(velocity_));
+Vec3 Rigidbody::velocity() const {
+    return plane::FromPlane(body_ ? body_->GetLinearVelocity() : free_.velocity);
 }
 
-void Rigidbody::OnEnable() { Engine::Current().System<PhysicsWorld>().Add(*this); }
+void Rigidbody::SetVelocity(Vec3 velocity) {
+    if (body_) {
+        body_->SetLinearVelocity(plane::ToPlane(velocity));
+    } else {
+        free_.SetVelocity(plane::ToPlane(velocity));
+    }
+}
+
+void Rigidbody::OnEnable() {
+    Engine::Current().System<PhysicsWorld>().Add(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);

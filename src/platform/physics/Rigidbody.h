@@ -5,6 +5,7 @@
 
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
+#include "platform/physics/FreeMotion.h"
 #include "platform/scene/Component.h"
 
 class b2Body;
@@ -31,12 +32,15 @@ public:
 private:
     friend class PhysicsWorld;
 
+    // In the stepped world from the first solid collider it carries: until then nothing can push it, and
+    // `free_` moves it the world's way at a fraction of the cost.
     b2Body* body_ = nullptr;
     // The body's twin in the world that never steps, standing where the body stands: it carries the body's
-    // triggers, which make no contacts and so need no place in the stepped world's broad phase.
+    // triggers, which make no contacts and so need no place in the stepped world's broad phase. While there
+    // is no `body_` it is the body: its pose is the body's.
     b2Body* triggerBody_ = nullptr;
     bool kinematic_ = false;
-    Vec3 velocity_;  // kept while there is no body
+    FreeMotion free_;  // the velocity, kept while there is no `body_`, and how such a body moves and sleeps
     // The transform's pose as the world last wrote or read it, to see when code moved the object.
     Vec3 syncedPosition_;
     Quat syncedRotation_;

@@ -88,5 +88,42 @@ TEST_F(PhysicsTest, CollidersOnChildrenMoveWithTheirBody) {
     EXPECT_NEAR(Physics::Raycast({0, 0, 1}, Vec3::right(), 10.0f)->point.x, 1.5f, 0.05f);
 }
 
+// A body that carries only triggers stays out of the stepped world; it must still move, and come to rest, as
+// a twin carrying a solid collider does in the world: bit for bit, or outcomes drift.
+struct FreeBodyCase {
+    const char* name;
+    bool kinematic;
+    float speed;   // along X; 200 goes further in a step than the world lets anything go
+    bool settles;  // slower than the world's sleep tolerance: it falls asleep, and its velocity drops to 0
+};
+
+class FreeBodyTest : public PhysicsTest, public testing::WithParamInterface<FreeBodyCase> {};
+
+TEST_P(FreeBodyTest, MovesAndSleepsExactlyAsABodyInTheWorld) {
+    const FreeBodyCase& c = GetParam();
+    Rigidbody* solid = Body(Box("Solid", {0, 0, 10}, {1, 1, 1}), c.kinematic);
+    Rigidbody* free = Body(Box("Free", {0, 0, 0}, {1, 1, 1}, true), c.kinematic);
+    for (Rigidbody* body : {solid, free}) body->SetVelocity({c.speed, 0, 0});
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame == 40) {
+            // Moved by code: both wake, and go on from there.
+            for (Rigidbody* body : {solid, free}) body->transform().Translate({0.25f, 0, 0});
+        }
+        Frames(1);
+        ASSERT_EQ(free->transform().position().x, solid->transform().position().x) << "frame " << frame;
+        ASSERT_EQ(free->velocity(), solid->velocity()) << "frame " << frame;
+    }
+    EXPECT_EQ(free->velocity().x == 0.0f, c.settles);
+    EXPECT_GT(free->transform().position().x, 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeBodyTest,
+                         testing::Values(FreeBodyCase{"Kinematic", true, 3.0f, false},
+                                         FreeBodyCase{"Dynamic", false, 3.0f, false},
+                                         FreeBodyCase{"FasterThanAStepAllows", true, 200.0f, false},
+                                         FreeBodyCase{"Creeping", true, 0.005f, true},
+                                         FreeBodyCase{"CreepingDynamic", false, 0.005f, true}),
+                         [](const testing::TestParamInfo<FreeBodyCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace gy::test
