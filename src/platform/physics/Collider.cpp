@@ -14,6 +14,8 @@ void Collider::OnDisable() {
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);
 }
 
+void Collider::TransformMayHaveChanged() { world_->Changed(*this); }
+
 void Collider::SetCenter(Vec3 center) {
     center_ = center;
     ShapeChanged();

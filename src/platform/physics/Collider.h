@@ -10,12 +10,14 @@
 #include "platform/physics/ColliderFootprint.h"
 #include "platform/physics/TreePlace.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformWatcher.h"
 
 class b2Body;
 class b2Fixture;
 
 namespace gy {
 
+class PhysicsWorld;
 class Rigidbody;
 
 // A shape in the ground-plane physics world. The world is flat: a collider is its footprint on X, Z, and
@@ -23,7 +25,7 @@ class Rigidbody;
 // parent; without one it is static, and its transform, when code or a tween moves it, is followed before
 // each physics step. Shape setters take effect at once, a change of the object's scale by the next step.
 // Its place relative to a carrying Rigidbody is taken when it is attached (on enable).
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
     // In the object's local space.
     Vec3 center() const { return center_; }
@@ -53,6 +55,8 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    void TransformMayHaveChanged() override;
+
     Vec3 center_;
     bool isTrigger_ = false;
     b2Fixture* fixture_ = nullptr;
@@ -76,6 +80,8 @@ private:
     bool awaitingSearch_ = false;  // static, and listed for the next search
     std::size_t worldIndex_ = 0;
     std::size_t carriedIndex_ = 0;
+    PhysicsWorld* world_ = nullptr;  // the world it is in, told when its transform may have changed
+    bool changeHeard_ = false;       // and listed there for the next step
 };
 
 }  // namespace gy

@@ -109,13 +109,33 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
     AddIndexed(colliders_, collider, &Collider::worldIndex_);
+    collider.world_ = this;
+    collider.transform().AddWatcher(collider);
     Attach(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Detach(collider);
+    collider.transform().RemoveWatcher(collider);
+    if (collider.changeHeard_) {
+        std::erase(changedColliders_, &collider);
+        collider.changeHeard_ = false;
+    }
+    collider.world_ = nullptr;
     RemoveIndexed(colliders_, collider, &Collider::worldIndex_);
     triggers_.EndContactsOf(collider);
+}
+
+void PhysicsWorld::Changed(Collider& collider) {
+    if (collider.changeHeard_) return;
+    collider.changeHeard_ = true;
+    changedColliders_.push_back(&collider);
+}
+
+void PhysicsWorld::Changed(Rigidbody& body) {
+    if (body.changeHeard_) return;
+    body.changeHeard_ = true;
+    changedBodies_.push_back(&body);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -133,6 +153,8 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.syncedPosition_ = transform.position();
     body.syncedRotation_ = transform.rotation();
     AddIndexed(bodies_, body, &Rigidbody::worldIndex_);
+    body.world_ = this;
+    body.transform().AddWatcher(body);
     Reattach(transform);
 }
 
@@ -159,6 +181,12 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (body.body_) world_->DestroyBody(body.body_);
     holding_->DestroyBody(body.triggerBody_);
     body.body_ = body.triggerBody_ = nullptr;
+    body.transform().RemoveWatcher(body);
+    if (body.changeHeard_) {
+        std::erase(changedBodies_, &body);
+        body.changeHeard_ = false;
+    }
+    body.world_ = nullptr;
     RemoveIndexed(bodies_, body, &Rigidbody::worldIndex_);
     // Its colliders stay in the world: static now, or carried by a body further up.
     for (Collider* collider : colliders_) {
@@ -283,8 +311,19 @@ void PhysicsWorld::FixedStep(float dt) {
     FindTriggerOverlaps();
 }
 
+template <typename T>
+std::vector<T*>& PhysicsWorld::TakeChanged(std::vector<T*>& changed, std::vector<T*>& taken) {
+    taken.swap(changed);
+    // In the order of the world's own list, as when every one was looked at in every step: rebuilt fixtures
+    // then go into the query trees, and moved ones into the trigger search, in the same order as before.
+    std::sort(taken.begin(), taken.end(),
+              [](const T* a, const T* b) { return a->worldIndex_ < b->worldIndex_; });
+    for (T* item : taken) item->changeHeard_ = false;
+    return taken;
+}
+
 void PhysicsWorld::PushChangedColliders() {
-    for (Collider* collider : colliders_) {
+    for (Collider* collider : TakeChanged(changedColliders_, pushingColliders_)) {
         const Transform& transform = collider->transform();
         const Transform::ChangeStamps stamps = transform.changeStamps();
         // Tweens change scales without telling anyone.
@@ -303,10 +342,11 @@ void PhysicsWorld::PushChangedColliders() {
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
     }
+    pushingColliders_.clear();
 }
 
 void PhysicsWorld::PushMovedBodies() {
-    for (Rigidbody* body : bodies_) {
+    for (Rigidbody* body : TakeChanged(changedBodies_, pushingBodies_)) {
         const Transform& transform = body->transform();
         const std::uint64_t stamp = transform.poseStamp();
         if (stamp == body->syncedPoseStamp_) continue;
@@ -325,6 +365,7 @@ void PhysicsWorld::PushMovedBodies() {
         body->syncedPosition_ = position;
         body->syncedRotation_ = rotation;
     }
+    pushingBodies_.clear();
 }
 
 void PhysicsWorld::StepFreeBodies(float dt) {

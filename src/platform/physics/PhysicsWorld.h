@@ -50,6 +50,10 @@ public:
     void Rebuild(Collider& collider);
     // Files the collider under its object's new layer, for the queries that ask by layer.
     void LayerChanged(Collider& collider);
+    // Told that the transform of a collider or body in the world may have moved or been scaled: it is
+    // looked at before the next step.
+    void Changed(Collider& collider);
+    void Changed(Rigidbody& body);
 
 private:
     // The nearest Rigidbody in the world at or above the collider's object.
@@ -59,11 +63,15 @@ private:
     static void AddIndexed(std::vector<T*>& list, T& item, std::size_t T::*index);
     template <typename T>
     static void RemoveIndexed(std::vector<T*>& list, T& item, std::size_t T::*index);
+    // Swaps the list of those told of a change into `taken`, in the world's order, and clears their flags.
+    template <typename T>
+    static std::vector<T*>& TakeChanged(std::vector<T*>& changed, std::vector<T*>& taken);
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     // Moves every collider that is `root`'s or below it onto whichever body now carries it.
     void Reattach(const Transform& root);
-    // Rebuilds the shapes whose scale changed and moves the static ones whose transform moved.
+    // Rebuilds the shapes whose scale changed and moves the static ones whose transform moved, of those
+    // whose transforms may have changed.
     void PushChangedColliders();
     // The body in the stepped world that carries the Rigidbody's solid colliders, made on the first one.
     b2Body& SolidBodyOf(Rigidbody& body);
@@ -87,6 +95,9 @@ private:
     std::vector<Collider*> carried_;
     std::vector<Collider*> staticsToSearch_;
     std::vector<Rigidbody*> bodies_;
+    // Those told of a change since the last step, and the ones being looked at now.
+    std::vector<Collider*> changedColliders_, pushingColliders_;
+    std::vector<Rigidbody*> changedBodies_, pushingBodies_;
     ColliderTrees trees_;
     std::vector<Collider*> movedThisStep_;
     std::vector<OverlapHit> overlapHits_;

@@ -13,6 +13,8 @@ void Rigidbody::SetKinematic(bool kinematic) {
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->ApplyKinematic(*this);
 }
 
+void Rigidbody::TransformMayHaveChanged() { world_->Changed(*this); }
+
 Vec3 Rigidbody::velocity() const {
     return plane::FromPlane(body_ ? body_->GetLinearVelocity() : free_.velocity);
 }
@@ -25,9 +27,7 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
     }
 }
 
-void Rigidbody::OnEnable() {
-    Engine::Current().System<PhysicsWorld>().Add(*this);
-}
+void Rigidbody::OnEnable() { Engine::Current().System<PhysicsWorld>().Add(*this); }
 
 void Rigidbody::OnDisable() {
     if (auto* world = Engine::Current().FindSystem<PhysicsWorld>()) world->Remove(*this);

@@ -7,17 +7,20 @@
 #include "platform/core/Vec3.h"
 #include "platform/physics/FreeMotion.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformWatcher.h"
 
 class b2Body;
 
 namespace gy {
+
+class PhysicsWorld;
 
 // A body that moves in the ground-plane world and carries the colliders of its object and its children.
 // Dynamic bodies are pushed by solid colliders (they stop at walls and slide along them); kinematic ones
 // move only by their velocity or by code. The rotation is fixed: physics never turns the body, and yaw
 // set on the transform is followed. After each step the body's X, Z are written to the transform, whose
 // height is left as it was.
-class Rigidbody : public Component {
+class Rigidbody : public Component, private TransformWatcher {
 public:
     bool isKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
@@ -31,6 +34,8 @@ public:
 
 private:
     friend class PhysicsWorld;
+
+    void TransformMayHaveChanged() override;
 
     // In the stepped world from the first solid collider it carries: until then nothing can push it, and
     // `free_` moves it the world's way at a fraction of the cost.
@@ -46,6 +51,8 @@ private:
     Quat syncedRotation_;
     std::uint64_t syncedPoseStamp_ = 0;  // the transform's pose stamp as of that write or read
     std::size_t worldIndex_ = 0;
+    PhysicsWorld* world_ = nullptr;  // the world it is in, told when its transform may have changed
+    bool changeHeard_ = false;       // and listed there for the next step
 };
 
 }  // namespace gy

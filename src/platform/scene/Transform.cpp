@@ -121,8 +121,27 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::MarkChainChanged() {
     chainChanged_ = true;
+    for (TransformWatcher* watcher = watchers_; watcher; watcher = watcher->nextWatcher_) {
+        watcher->TransformMayHaveChanged();
+    }
     for (Transform* child : children_) {
         if (!child->chainChanged_) child->MarkChainChanged();
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher.nextWatcher_ = watchers_;
+    watchers_ = &watcher;
+    changeStamps();  // a stale chain tells no one until it is read
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher_;
+            watcher.nextWatcher_ = nullptr;
+            return;
+        }
     }
 }
 

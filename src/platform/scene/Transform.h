@@ -9,6 +9,7 @@
 #include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/TransformWatcher.h"
 
 namespace gy {
 
@@ -100,6 +101,9 @@ public:
         return chainStamps_;
     }
     std::uint64_t poseStamp() const { return changeStamps().pose; }
+    // Told of the first change from now on (the stamps are read here), and after each read of them again.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
     // An identity a derived kind stamps on itself, so code that needs the kind checks it without RTTI.
     const void* kind() const { return kind_; }
 
@@ -141,6 +145,7 @@ private:
     std::uint64_t rescaledAt_ = 0;
     mutable ChangeStamps chainStamps_;
     mutable bool chainChanged_ = true;
+    TransformWatcher* watchers_ = nullptr;
 
     // World values as last derived, each with the stamp it was derived at: while the stamp read now is the
     // same, nothing up the chain has changed and the value is exactly what the walk would give again.

@@ -98,6 +98,12 @@ void ExpectSameBits(const WorldPose& a, const WorldPose& b) {
 
 // World values are kept between reads; after any change up the chain they must be exactly what a hierarchy
 // never read before gives, down to the last bit, and the change stamps must have moved.
+// Counts what a transform tells it.
+struct Listener : TransformWatcher {
+    int told = 0;
+    void TransformMayHaveChanged() override { ++told; }
+};
+
 TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
     struct Case {
         const char* name;
@@ -122,9 +128,14 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
         const Chain read = MakeChain();
         const Transform::ChangeStamps before = read.leaf->changeStamps();
         (void)Read(*read.leaf);
+        Listener listener;
+        read.leaf->AddWatcher(listener);
         test.change(read, 1);
+        EXPECT_EQ(listener.told, 1) << "a watcher hears of the first change";
         (void)Read(*read.middle);  // the chain read halfway: the leaf's values are stale, the middle's fresh
         test.change(read, 2);
+        EXPECT_EQ(listener.told, 1) << "and of no other until the leaf's stamps are read";
+        read.leaf->RemoveWatcher(listener);
         const Transform::ChangeStamps after = read.leaf->changeStamps();
         EXPECT_GT(after.pose, before.pose);
         const WorldPose kept = Read(*read.leaf);
@@ -140,6 +151,26 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
         }
         Frames(1);
     }
+}
+
+TEST_F(TransformTest, WatchersHearAgainAfterEachReadAndNotOnceRemoved) {
+    Transform& parent = GameObject::Create("p")->transform();
+    Transform& child = GameObject::Create("c", &parent)->transform();
+    parent.SetPosition({1, 0, 0});  // stale when watched: watching reads it, so the next change is heard
+    Listener first, second;
+    child.AddWatcher(first);
+    child.AddWatcher(second);
+    parent.SetPosition({2, 0, 0});
+    EXPECT_EQ(first.told, 1);
+    (void)child.position();
+    child.SetLocalScale({2, 2, 2});
+    EXPECT_EQ(first.told, 2);
+    child.RemoveWatcher(first);
+    (void)child.changeStamps();
+    parent.SetPosition({3, 0, 0});
+    EXPECT_EQ(first.told, 2);
+    EXPECT_EQ(second.told, 3);
+    child.RemoveWatcher(second);
 }
 
 TEST_F(TransformTest, SiblingsFindAndDeepSearch) {
