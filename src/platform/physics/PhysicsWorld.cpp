@@ -170,6 +170,8 @@ b2Body& PhysicsWorld::SolidBodyOf(Rigidbody& body) {
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.body_ = world_->CreateBody(&def);
+    steppedBodies_.push_back(body.body_);
+    steppedWorldChanged_ = true;
     return *body.body_;
 }
 
@@ -178,7 +180,11 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     for (Collider* collider : colliders_) {
         if (collider->rigidbody_ == &body) Detach(*collider);
     }
-    if (body.body_) world_->DestroyBody(body.body_);
+    if (body.body_) {
+        std::erase(steppedBodies_, body.body_);
+        world_->DestroyBody(body.body_);
+        steppedWorldChanged_ = true;
+    }
     holding_->DestroyBody(body.triggerBody_);
     body.body_ = body.triggerBody_ = nullptr;
     body.transform().RemoveWatcher(body);
@@ -197,6 +203,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::ApplyKinematic(Rigidbody& body) {
     if (body.body_) {
         body.body_->SetType(body.kinematic_ ? b2_kinematicBody : b2_dynamicBody);
+        steppedWorldChanged_ = true;
     } else if (body.triggerBody_) {
         body.free_.dynamic = !body.kinematic_;
         body.free_.Wake();  // as a change of type wakes a body in the world
@@ -266,6 +273,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (collider.isTrigger_) def.filter.maskBits = 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     collider.fixture_ = body->CreateFixture(&def);
+    if (!collider.isTrigger_) steppedWorldChanged_ = true;
     collider.treePlace_ = trees_.Insert(*collider.fixture_, collider.gameObject().layer());
     collider.searchStale_ = true;
     collider.rigidbody_ = carrier;
@@ -292,6 +300,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     }
     trees_.Remove(collider.treePlace_);
     collider.treePlace_ = {};
+    if (!collider.isTrigger_) steppedWorldChanged_ = true;
     if (collider.ownBody_) {
         collider.ownBody_->GetWorld()->DestroyBody(collider.ownBody_);
         collider.ownBody_ = nullptr;
@@ -305,7 +314,13 @@ void PhysicsWorld::Detach(Collider& collider) {
 void PhysicsWorld::FixedStep(float dt) {
     PushChangedColliders();
     PushMovedBodies();
-    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    // A world whose moving bodies all sleep, with nothing added, moved or taken away since it last stepped,
+    // would find no contact to update and nothing to move: its step is skipped, with its timers.
+    if (steppedWorldChanged_ || std::any_of(steppedBodies_.begin(), steppedBodies_.end(),
+                                            [](const b2Body* body) { return body->IsAwake(); })) {
+        world_->Step(dt, kVelocityIterations, kPositionIterations);
+        steppedWorldChanged_ = false;
+    }
     StepFreeBodies(dt);
     ReadBackBodies();
     FindTriggerOverlaps();
@@ -337,6 +352,7 @@ void PhysicsWorld::PushChangedColliders() {
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
         collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        if (!collider->isTrigger_) steppedWorldChanged_ = true;
         collider->poseWritten_ = true;
         AwaitSearch(*collider);
         collider->syncedPosition_ = position;
@@ -357,6 +373,7 @@ void PhysicsWorld::PushMovedBodies() {
         if (body->body_) {
             body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
             body->body_->SetAwake(true);
+            steppedWorldChanged_ = true;
             PlaceTriggerBody(*body);
         } else {
             body->triggerBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));

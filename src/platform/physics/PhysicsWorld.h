@@ -95,6 +95,8 @@ private:
     std::vector<Collider*> carried_;
     std::vector<Collider*> staticsToSearch_;
     std::vector<Rigidbody*> bodies_;
+    std::vector<b2Body*> steppedBodies_;  // the moving bodies in the stepped world
+    bool steppedWorldChanged_ = false;     // since its last step: a body or fixture added, moved or removed
     // Those told of a change since the last step, and the ones being looked at now.
     std::vector<Collider*> changedColliders_, pushingColliders_;
     std::vector<Rigidbody*> changedBodies_, pushingBodies_;

@@ -45,6 +45,20 @@ TEST_F(WallTest, AWallMovedByCodeBlocksWhereItNowIs) {
     EXPECT_NEAR(car->transform().position().z, 2.0f, 0.05f);
 }
 
+TEST_F(WallTest, ABodyAsleepWakesWhenDrivenOrMovedAndStillMeetsTheWall) {
+    BoxCollider* car = Box("Car", {0, 0, 0}, {1, 1, 1});
+    Rigidbody* body = Body(car);
+    Advance(1.0f);  // at rest long enough to fall asleep: the world is not stepped meanwhile
+    car->transform().SetPosition({0, 0, 3});
+    Advance(0.5f);
+    EXPECT_EQ(car->transform().position().z, 3.0f);
+    Advance(1.0f);
+    body->SetVelocity({4, 0, 0});
+    Advance(1.0f);
+    EXPECT_NEAR(car->transform().position().x, 1.5f, 0.05f);
+    EXPECT_NEAR(car->transform().position().z, 3.0f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, VelocityStaysOnTheGroundAndKinematicBodiesPassThroughWalls) {
     Box("Wall", {2.5f, 0, 0}, {1, 2, 40});
     Rigidbody* body = Body(Box("Forklift", {0, 0, 0}, {1, 1, 1}), true);
