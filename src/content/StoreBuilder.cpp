@@ -1,5 +1,6 @@
 #include "content/StoreBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -146,11 +147,14 @@ std::uint32_t SkinIcon(const VehicleSkin& skin) {
     for (int y = 36; y < 48; ++y) {
         for (int x = 84; x < 92; ++x) PutPixel(rgba, x, y, skin.trim);
     }
+    constexpr int kWheelY = 48;
+    constexpr int kWheelRadius = 10;
     for (int cx : {24, 68}) {
-        for (int y = 0; y < kIconHeight; ++y) {
-            for (int x = 0; x < kIconWidth; ++x) {
-                const int dx = x - cx, dy = y - 48;
-                if (dx * dx + dy * dy <= 100) PutPixel(rgba, x, y, Color::Hex(0x1B1B1F));
+        // Only the wheel's own square can hold its pixels.
+        for (int y = kWheelY - kWheelRadius; y <= std::min(kWheelY + kWheelRadius, kIconHeight - 1); ++y) {
+            for (int x = cx - kWheelRadius; x <= cx + kWheelRadius; ++x) {
+                const int dx = x - cx, dy = y - kWheelY;
+                if (dx * dx + dy * dy <= kWheelRadius * kWheelRadius) PutPixel(rgba, x, y, Color::Hex(0x1B1B1F));
             }
         }
     }
