@@ -39,9 +39,11 @@ constexpr Color kSkin = Color::Hex(0xF1C27D);
 constexpr std::array<Color, 4> kOutfits{Color::Hex(0x6C5CE7), Color::Hex(0x00B894), Color::Hex(0xE17055),
                                         Color::Hex(0x2D3436)};
 
+// The scene's manager: kept by the manager's own lookup, so the areas after the first find it without a
+// walk over every component built so far.
 template <typename T>
 T& FindOrMake(const char* name) {
-    if (T* existing = Engine::Current().FindFirstObjectOfType<T>()) return *existing;
+    if (T* existing = T::Instance()) return *existing;
     return *GameObject::Create(name)->AddComponent<T>();
 }
 

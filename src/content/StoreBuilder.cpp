@@ -1,5 +1,6 @@
 #include "content/StoreBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,12 +119,21 @@ Content3DRenderSystem* BuildPreviewStage() {
 
 // --- the panel ---
 
-void PutPixel(std::vector<std::uint8_t>& rgba, int x, int y, Color c) {
-    const std::size_t at = (static_cast<std::size_t>(y) * kIconWidth + static_cast<std::size_t>(x)) * 4;
-    rgba[at] = static_cast<std::uint8_t>(c.r * 255.0f);
-    rgba[at + 1] = static_cast<std::uint8_t>(c.g * 255.0f);
-    rgba[at + 2] = static_cast<std::uint8_t>(c.b * 255.0f);
-    rgba[at + 3] = 255;
+// An opaque icon pixel, converted from its colour once rather than once per pixel painted.
+struct Texel {
+    std::uint8_t r, g, b;
+    explicit Texel(Color c)
+        : r(static_cast<std::uint8_t>(c.r * 255.0f)),
+          g(static_cast<std::uint8_t>(c.g * 255.0f)),
+          b(static_cast<std::uint8_t>(c.b * 255.0f)) {}
+};
+
+void PutPixel(std::vector<std::uint8_t>& rgba, int x, int y, Texel t) {
+    std::uint8_t* at = rgba.data() + (static_cast<std::size_t>(y) * kIconWidth + static_cast<std::size_t>(x)) * 4;
+    at[0] = t.r;
+    at[1] = t.g;
+    at[2] = t.b;
+    at[3] = 255;
 }
 
 // A side view of the vehicle in `skin`, drawn once per skin: body with its pattern, seat and bumper in the
@@ -132,25 +142,32 @@ std::uint32_t SkinIcon(const VehicleSkin& skin) {
     static std::map<std::string, std::uint32_t> made;
     if (auto it = made.find(skin.id); it != made.end()) return it->second;
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kIconWidth) * kIconHeight * 4, 0);
+    const Texel paint(skin.paint);
+    const Texel pattern(skin.patternColor);
+    const Texel trim(skin.trim);
+    const Texel tyre(Color::Hex(0x1B1B1F));
     for (int y = 24; y < 46; ++y) {
         for (int x = 6; x < 86; ++x) {
             bool patterned = false;
             if (skin.pattern == MaterialPattern::Stripes) patterned = (y - 24) / 4 % 2 == 1 && y < 40;
             if (skin.pattern == MaterialPattern::Checker) patterned = ((x - 6) / 8 + (y - 24) / 8) % 2 == 1;
-            PutPixel(rgba, x, y, patterned ? skin.patternColor : skin.paint);
+            PutPixel(rgba, x, y, patterned ? pattern : paint);
         }
     }
     for (int y = 10; y < 24; ++y) {
-        for (int x = 22; x < 50; ++x) PutPixel(rgba, x, y, skin.trim);
+        for (int x = 22; x < 50; ++x) PutPixel(rgba, x, y, trim);
     }
     for (int y = 36; y < 48; ++y) {
-        for (int x = 84; x < 92; ++x) PutPixel(rgba, x, y, skin.trim);
+        for (int x = 84; x < 92; ++x) PutPixel(rgba, x, y, trim);
     }
+    constexpr int kWheelY = 48;
+    constexpr int kWheelRadius = 10;
     for (int cx : {24, 68}) {
-        for (int y = 0; y < kIconHeight; ++y) {
-            for (int x = 0; x < kIconWidth; ++x) {
-                const int dx = x - cx, dy = y - 48;
-                if (dx * dx + dy * dy <= 100) PutPixel(rgba, x, y, Color::Hex(0x1B1B1F));
+        // Only the wheel's own square can hold its pixels.
+        for (int y = kWheelY - kWheelRadius; y <= std::min(kWheelY + kWheelRadius, kIconHeight - 1); ++y) {
+            for (int x = cx - kWheelRadius; x <= cx + kWheelRadius; ++x) {
+                const int dx = x - cx, dy = y - kWheelY;
+                if (dx * dx + dy * dy <= kWheelRadius * kWheelRadius) PutPixel(rgba, x, y, tyre);
             }
         }
     }

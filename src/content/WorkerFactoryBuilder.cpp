@@ -172,7 +172,7 @@ void EnsureTemplates() {
 
 template <typename TManager>
 TManager* ManagerOfScene(const char* name) {
-    if (auto* manager = Engine::Current().FindFirstObjectOfType<TManager>()) return manager;
+    if (auto* manager = TManager::Instance()) return manager;  // kept once found: no walk per area
     return GameObject::Create(name)->AddComponent<TManager>();
 }
 

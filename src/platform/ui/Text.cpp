@@ -33,7 +33,7 @@ float LineWidth(Font& font, int pixelSize, const std::string& s, std::size_t beg
     for (std::size_t i = begin; i < end;) {
         const char32_t cp = NextCodepoint(s, i);
         if (previous) width += font.Kerning(previous, cp, pixelSize);
-        width += font.GetGlyph(cp, pixelSize).advance;
+        width += font.Advance(cp, pixelSize);
         previous = cp;
     }
     return width;
