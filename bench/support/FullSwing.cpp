@@ -108,6 +108,10 @@ constexpr int kStoredBoxes = 150;
 constexpr int kLineFeed = 80;  // as many as the line's zone holds
 constexpr float kWarmUpSeconds = 120.0f;  // the zone full, every machine at work, cars being sold, pools and
                                           // the lists that hold pooled objects grown to their working size
+// In the first area alone the bot spends its money as it comes: it is given the time to hire the line's first
+// forklift and buy what it can afford at first, so that the timed frames, which buy nothing, run the factory
+// as it then stands.
+constexpr float kFirstAreaWarmUpSeconds = 240.0f;
 // With workers hired the boxes keep growing in number until every forklift's stack and every zone they feed is
 // full, each one more made anew; only then is a frame steady.
 constexpr float kWorkersWarmUpSeconds = 300.0f;
@@ -215,10 +219,10 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size, Workers 
     engine_->sceneManager().LoadScene("GameScene1");
     engine_->Frame();
     GameObject::Create("PlayTally")->AddComponent<PlayTally>()->figures = &figures_;
-    auto* bot = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
+    bot_ = GameObject::Create("Autopilot")->AddComponent<Autopilot>();
     // With every area open from the save, no area holds the purse back and the bot would drive from the far
     // end back to the first line to shop, leaving the parkings full for the whole timed window.
-    bot->buyUpgrades = !fiveAreas;
+    bot_->buyUpgrades = !fiveAreas;
     if (fiveAreas) {
         SwingEveryArea(*engine_);
     } else {
@@ -230,7 +234,9 @@ FactoryInFullSwing::FactoryInFullSwing(int idleBoxes, FactorySize size, Workers 
         ThrowPiles(*engine_->FindFirstObjectOfType<ShowroomPlaces>(), kPiles);
     }
     LayIdleBoxes(idleBoxes);
-    engine_->Advance(workers == Workers::AllHired ? kWorkersWarmUpSeconds : kWarmUpSeconds);
+    engine_->Advance(workers == Workers::AllHired ? kWorkersWarmUpSeconds
+                     : fiveAreas                  ? kWarmUpSeconds
+                                                  : kFirstAreaWarmUpSeconds);
 }
 
 FactoryInFullSwing::~FactoryInFullSwing() {
@@ -249,25 +255,30 @@ void FactoryInFullSwing::Measure(benchmark::State& state) {
         backtrace(warm.data(), 1);  // loads what backtrace needs before the count starts
         tracing = true;
     }
-    const long allocationsBefore = AllocationCount();
+    // A purchase builds what it buys (a hired worker is a model of dozens of objects, and the first one takes
+    // the navigation mesh), a moment of play rather than a steady frame: the timed frames drive, carry and
+    // sell, and buy nothing.
+    bot_->buyUpgrades = false;
     const auto wallBefore = std::chrono::steady_clock::now();
     long frames = 0;
-    // A purchase (a hire builds its worker) allocates in one frame; this tells such frames from a leak in all.
+    // Counted around each frame alone, so the benchmark's own bookkeeping stays out; the frames that allocate
+    // at all tell a one-off from a leak in every frame.
+    long allocations = 0;
     long allocatingFrames = 0;
-    long allocationsSoFar = allocationsBefore;
     for (auto _ : state) {
+        const long before = AllocationCount();
         engine_->Frame();
+        const long made = AllocationCount() - before;
+        allocations += made;
+        if (made != 0) ++allocatingFrames;
         ++frames;
-        const long now = AllocationCount();
-        if (now != allocationsSoFar) ++allocatingFrames;
-        allocationsSoFar = now;
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - wallBefore;
     tracing = false;
     const double seconds = Time::time() - startTime;
     const auto perFrame = [&](double total) { return total / static_cast<double>(frames); };
     state.counters["ms_per_frame"] = perFrame(wall.count());
-    state.counters["allocs_per_frame"] = perFrame(static_cast<double>(AllocationCount() - allocationsBefore));
+    state.counters["allocs_per_frame"] = perFrame(static_cast<double>(allocations));
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["cars_produced"] = figures_.carsProduced - before.carsProduced;
     state.counters["cars_sold"] = figures_.carsSold - before.carsSold;

@@ -9,6 +9,10 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/SettingsStore.h"
 
+namespace gy {
+class Autopilot;
+}
+
 namespace gy::bench {
 
 // Heap blocks the whole program has asked for so far: malloc, calloc, realloc and the aligned forms, so C
@@ -40,15 +44,17 @@ public:
     FactoryInFullSwing(const FactoryInFullSwing&) = delete;
     FactoryInFullSwing& operator=(const FactoryInFullSwing&) = delete;
 
-    // Times one frame per benchmark iteration and reports per frame: its cost in ms, the heap blocks it
-    // asked for, and what the factory did while timed (cars produced and sold, per game second too, and the
-    // lines whose zones still held boxes at the end, and the workers' trips and the boxes they delivered).
+    // Times one frame per benchmark iteration, the bot buying nothing meanwhile, and reports per frame: its
+    // cost in ms, the heap blocks it asked for (and how many frames asked for any), and what the factory did
+    // while timed (cars produced and sold, per game second too, and the lines whose zones still held boxes at
+    // the end, and the workers' trips and the boxes they delivered).
     void Measure(benchmark::State& state);
 
 private:
     std::filesystem::path folder_;
     std::unique_ptr<SettingsStore> save_;
     std::unique_ptr<Engine> engine_;
+    Autopilot* bot_ = nullptr;
     PlayTally::Figures figures_;
 };
 
