@@ -21,4 +21,10 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetUpdateResting(bool resting) {
+    if (updateResting_ == resting) return;
+    updateResting_ = resting;
+    if (listed_ && HasPhase(phases_, FramePhase::Update)) Engine::Current().updates_.SetResting(*this, resting);
+}
+
 }  // namespace gy

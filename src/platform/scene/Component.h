@@ -35,6 +35,13 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
+    // For a component whose Update has nothing to do until something wakes it (a stopped effect, an idle
+    // machine): while it rests it keeps its place in the Update order but is not called. Whatever brings
+    // its work back wakes it (false); woken during the Update pass it still runs in that pass if its turn
+    // has not yet come, just as it would have had it never rested. It rests through disabling and enabling.
+    void SetUpdateResting(bool resting);
+    bool updateResting() const { return updateResting_; }
+
     template <typename T>
     T* GetComponent() const;
     template <typename T>
@@ -83,6 +90,7 @@ private:
     bool destroyPending_ = false;
     bool deferredWake_ = false;  // made inside a build batch, woken when the batch closes
     bool listed_ = false;  // in the engine's lists of the phases it has
+    bool updateResting_ = false;
     FramePhases phases_ = 0;
     int routineCount_ = 0;
     std::size_t engineIndex_ = 0;

@@ -134,7 +134,7 @@ void Engine::List(Component& c) {
     if (c.listed_ || c.phases_ == 0 || c.destroyPending_ || c.gameObject_->destroyPending_) return;
     c.listed_ = true;
     if (HasPhase(c.phases_, FramePhase::FixedUpdate)) fixedUpdates_.Add(c);
-    if (HasPhase(c.phases_, FramePhase::Update)) updates_.Add(c);
+    if (HasPhase(c.phases_, FramePhase::Update)) updates_.Add(c, c.updateResting_);
     if (HasPhase(c.phases_, FramePhase::LateUpdate)) lateUpdates_.Add(c);
 }
 
