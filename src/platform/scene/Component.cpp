@@ -5,6 +5,11 @@
 
 namespace gy {
 
+ComponentKind NextComponentKind() {
+    static ComponentKind last = 0;
+    return ++last;
+}
+
 Component::~Component() = default;
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy() && awoken_; }

@@ -74,6 +74,7 @@ GameObject* Engine::NewGameObject(std::string name, Scene* scene) {
     transform->gameObject_ = go;
     transform->transform_ = transform.get();
     transform->awoken_ = true;
+    transform->componentKind_ = ComponentKindOf<Transform>();
     go->transform_ = transform.get();
     go->components_.push_back(std::move(transform));
     scene->AddRoot(go);
