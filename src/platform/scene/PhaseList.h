@@ -24,12 +24,6 @@ public:
         // Index loop over a size taken up front: joiners wait in joining_, leavers leave a hole.
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            // The components lie all over the heap: ask for one a few places ahead while this one runs, so
-            // its type is at hand when its turn comes instead of stalling the walk.
-            if (i + kLookAhead < count) {
-                const Entry& ahead = entries_[i + kLookAhead];
-                if (!ahead.resting) __builtin_prefetch(ahead.component);
-            }
             const Entry& entry = entries_[i];
             if (entry.component && !entry.resting) call(*entry.component);
         }
@@ -39,7 +33,6 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
-    static constexpr std::size_t kLookAhead = 4;
     struct Entry {
         std::uint64_t sequence;
         Component* component;
