@@ -245,6 +245,7 @@ TEST_F(ChangeDuringUpdateTest, ARestingOneWokenDuringUpdateRunsInThatPassOnlyIfI
     b->SetUpdateResting(true);
     b->SetEnabled(false);
     b->SetEnabled(true);
+    Take();
     engine().Frame(0.001f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
                                                 "c.LateUpdate"}));
