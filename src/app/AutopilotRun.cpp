@@ -11,7 +11,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Screen.h"
-#include "platform/scene/Engine.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/GameObject.h"
 #include "runner/AdderGate.h"
 #include "runner/CarDropGate.h"
@@ -72,12 +72,12 @@ void Collect(const RunnerLevelIsland& island, std::vector<T*>& scratch) {
 }  // namespace
 
 RunnerLevelEnterGate* AutopilotRun::ChooseGate(int highestOpenColour, Vec3 from) {
-    gates_.clear();
-    Engine::Current().FindObjectsOfType(gates_);
     RunnerLevelEnterGate* chosen = nullptr;
     int chosenLevel = -1;
     float chosenDistance = 0.0f;
-    for (RunnerLevelEnterGate* gate : gates_) {
+    for (RunnerLevelEnterGate* gate : EnabledSet<RunnerLevelEnterGate>::Of()) {
+        // One on its way out stays enabled until the end of the frame.
+        if (gate->isDestroyPending() || gate->gameObject().isDestroyPending()) continue;
         if (!gate->CanEnter() || !gate->runnerLevelGenerator) continue;
         const int level = gate->runnerLevelGenerator->LevelNumber();
         if (level > highestOpenColour) continue;

@@ -56,7 +56,6 @@ private:
     Ref<RunnerLevelGenerator> level_;
     const Transform* pivot_ = nullptr;
     std::vector<Source> sources_;
-    std::vector<RunnerLevelEnterGate*> gates_;  // kept, so looking for a gate each frame allocates nothing
     std::vector<AutopilotLane::Mark> marks_;
     AutopilotLane::Track track_;
     bool fingerDown_ = false;

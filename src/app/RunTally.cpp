@@ -58,14 +58,26 @@ void RunTally::WatchBoxes(Counts& counts) {
         if (container && parent == &container->transform()) ++counts.boxesFromRuns;
         return true;
     });
+    if (watchedZone_.get() != zone) {
+        watchedZone_ = zone;
+        zoneChildren_.clear();
+    }
     if (!zone) return;
-    for (const Transform* child : zone->transform().children()) {
+    const std::vector<Transform*>& children = zone->transform().children();
+    bool changed = children.size() != zoneChildren_.size();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Transform* child = children[i];
+        if (i < zoneChildren_.size() && zoneChildren_[i] == child) continue;
+        changed = true;
+        if (std::any_of(zoneChildren_.begin(), zoneChildren_.end(), [child](const Ref<const Transform>& seen) { return seen == child; }))
+            continue;
         ResourceItem* box = child->gameObject().GetComponent<ResourceItem>();
         if (!box || std::any_of(onBands_.begin(), onBands_.end(), [box](const Ref<ResourceItem>& on) { return on == box; }))
             continue;
         onBands_.push_back(box);
         ++counts.carsDropped;
     }
+    if (changed) zoneChildren_.assign(children.begin(), children.end());
 }
 
 }  // namespace gy

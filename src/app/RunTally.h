@@ -6,12 +6,14 @@
 
 namespace gy {
 
+class CarDropZone;
 class CollectableCar;
 class CollectableCarStackManager;
 class Player;
 class ResourceItem;
 class RunnerContainer;
 class RunnerLevelGeneratorManager;
+class Transform;
 
 // Counts what the runs of a level scene brought, for the report: runs that reached their end, cars that
 // joined the line (picked up or added by gates), cars a drop gate (or the end of a run) turned into boxes,
@@ -44,6 +46,10 @@ private:
     bool inRun_ = false;
     std::vector<const CollectableCar*> line_;  // last frame's, the vehicle's own car first
     std::vector<Ref<ResourceItem>> onBands_;  // boxes of dropped cars on their way to the container
+    // The drop zone's children as they stood last frame: only those new since then can be new boxes, so
+    // the bands and stacks that always stand there are not searched for a box every frame.
+    Ref<const CarDropZone> watchedZone_;
+    std::vector<Ref<const Transform>> zoneChildren_;
 };
 
 }  // namespace gy

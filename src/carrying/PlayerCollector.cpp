@@ -11,7 +11,7 @@ void PlayerCollector::Update() {
         const auto& components = collider->gameObject().components();
         // By index: a receiver may add components to its object while it is being told.
         for (std::size_t i = 0; i < components.size(); ++i) {
-            if (auto* receiver = dynamic_cast<IPickUpReceiver*>(components[i].get())) receiver->SetPicked();
+            if (auto* receiver = ComponentCast<IPickUpReceiver>(components[i].get())) receiver->SetPicked();
         }
     }
 }

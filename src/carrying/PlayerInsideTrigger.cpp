@@ -29,6 +29,8 @@ void PlayerInsideTrigger::Update() {
     if (!isPlayerInside) {
         SetFill(0.0f);
         playerWaitElapsedTime = 0.0f;
+        // Until the player steps in, every frame would only do that again.
+        SetUpdateResting(true);
         return;
     }
     if (shouldPlayerStop && Player::IsPlayerMoving()) return;
@@ -46,6 +48,7 @@ void PlayerInsideTrigger::OnDisable() { ReleaseCamera(); }
 void PlayerInsideTrigger::OnTriggerEnter(Collider& other) {
     if (!isActive || !Player::IsPlayerBody(other)) return;
     isPlayerInside = true;
+    SetUpdateResting(false);
     SetFill(0.0f);
     cameraTrigger = false;
     ResetTimer();

@@ -16,7 +16,7 @@ class VirtualCamera;
 // Leaving after that raises OnExitTrigger and gives the view back. Only the player's own body counts.
 class PlayerInsideTrigger : public Component {
 public:
-    bool isPlayerInside = false;
+    bool isPlayerInside = false;  // kept by the trigger's own enter and exit, which wake its Update
     Image* fillerImage = nullptr;  // a radial fill showing the wait
     VirtualCamera* targetCamera = nullptr;
     float playerWaitTime = 2.0f;

@@ -36,7 +36,11 @@ void ResourceItem::OnEnable() { SetColliderActive(false); }
 void ResourceItem::OnDisable() { ResetItem(); }
 
 void ResourceItem::Update() {
-    if (!isBelt) return;
+    // Off the belt an item has nothing to look out for each frame: it rests until SetBelt.
+    if (!isBelt) {
+        SetUpdateResting(true);
+        return;
+    }
     const Vec3 origin = transform().position() + Vec3::up() * kBeltRayHeight;
     canMove = !Physics::Raycast(origin, transform().forward(), kBeltRayLength, layerMask).has_value();
 }
@@ -51,6 +55,7 @@ void ResourceItem::SetCargoType(CargoType type) {
 
 void ResourceItem::SetBelt() {
     isBelt = true;
+    SetUpdateResting(false);
     SetColliderActive(true);
 }
 

@@ -26,7 +26,7 @@ public:
     // On a belt: nothing blocks the way ahead. In a stack: a finished car taken from parking.
     bool canMove = false;
     LayerMask layerMask;  // "ConveyorItem"
-    bool isBelt = false;
+    bool isBelt = false;  // set through SetBelt, which wakes the item's look-out
     bool isProcess = false;
     CargoType currentType = CargoType::BLUE;
     bool isPickable = false;

@@ -80,7 +80,11 @@ void DropZone::ResetTimer() {
 void DropZone::Awake() { agentCors.reserve(kUsualAgentsInside); }
 
 void DropZone::Update() {
-    if (!isActive || !isPlayerInside) return;
+    if (!isPlayerInside) {
+        SetUpdateResting(true);  // until the collector steps in: OnTriggerEnter wakes it
+        return;
+    }
+    if (!isActive) return;
     SetFill(playerWaitTime > 0.0f ? playerWaitElapsedTime / playerWaitTime : 1.0f);
     const float delta = Time::deltaTime();
     playerWaitElapsedTime += delta;
@@ -97,6 +101,7 @@ void DropZone::OnTriggerEnter(Collider& other) {
     if (!isActive || !body) return;
     if (body->GetComponent<ICollector>()) {
         isPlayerInside = true;
+        SetUpdateResting(false);
         ResetTimer();
     }
     if (auto* agent = body->GetComponent<ICollectorAgent>(); agent && FindAgent(agent) == agentCors.end()) {

@@ -31,7 +31,7 @@ public:
     static constexpr float kSettleDuration = 0.3f;  // scale and turn into place, and SetBoxesPosition's move
     static constexpr std::size_t kUsualAgentsInside = 8;
 
-    bool isPlayerInside = false;
+    bool isPlayerInside = false;  // kept by the zone's own enter and exit, which wake its Update
     bool IsProduced = false;  // pull finished cars instead of raw boxes
     std::vector<GameObject*> icons;  // one per CargoType, in enumeration order
     float yOffset = 0.5f;

@@ -63,6 +63,7 @@ void ProcessMachine::OnTriggerEnter(Collider& other) {
     item->StartProcess();
     if (canLockResource) {
         holds.push_back({item, animationTime});
+        SetUpdateResting(false);
     } else {
         item->StopProcess();
     }
@@ -92,7 +93,11 @@ void ProcessMachine::AdvanceModel(ResourceItem& item) const {
 void ProcessMachine::Update() { ReleaseFinishedHolds(); }
 
 void ProcessMachine::ReleaseFinishedHolds() {
-    if (holds.empty()) return;  // most machines stand idle most frames
+    // Most machines stand idle most frames: they rest until the next item is held.
+    if (holds.empty()) {
+        SetUpdateResting(true);
+        return;
+    }
     const float dt = Time::deltaTime();
     for (std::size_t i = 0; i < holds.size();) {
         Hold& hold = holds[i];

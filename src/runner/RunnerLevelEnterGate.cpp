@@ -5,6 +5,7 @@
 
 #include "carrying/Player.h"
 #include "platform/physics/Collider.h"
+#include "platform/scene/EnabledSet.h"
 #include "platform/scene/GameObject.h"
 #include "runner/PlayerRunnerMovement.h"
 #include "runner/RunnerGameSwitcher.h"
@@ -43,5 +44,9 @@ void RunnerLevelEnterGate::Close() {
     gameObject().GetComponents(colliders);
     for (Collider* collider : colliders) collider->SetEnabled(false);
 }
+
+void RunnerLevelEnterGate::OnEnable() { EnabledSet<RunnerLevelEnterGate>::Add(*this); }
+
+void RunnerLevelEnterGate::OnDisable() { EnabledSet<RunnerLevelEnterGate>::Remove(*this); }
 
 }  // namespace gy

@@ -20,6 +20,10 @@ public:
     void PlacePlayerAtRunStart(Player& player) override;
     // Switches the gate's trigger off, for good: a rebuilt level comes with new gates.
     void Close();
+
+    // Listed while enabled (EnabledSet), so looking for a gate to enter walks only the gates.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace gy

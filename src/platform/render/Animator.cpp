@@ -123,16 +123,19 @@ void Animator::Update() {
     const State& state = states_[Index(current_)];
     const float length = state.clip.length > 0.0f ? state.clip.length : 1.0f;
     normalizedTime_ += Time::deltaTime() * speed * state.speed / length;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int from = pass == 0 ? kAnyState : currentStateHash();
-        for (const AnimatorTransition& transition : transitions_) {
-            if (transition.from == from && Passes(transition)) {
-                Fire(transition);
-                Apply();
-                return;
+    // One walk for both kinds: the first from any state that passes wins, else the first from this one.
+    const AnimatorTransition* chosen = nullptr;
+    for (const AnimatorTransition& transition : transitions_) {
+        if (transition.from == kAnyState) {
+            if (Passes(transition)) {
+                chosen = &transition;
+                break;
             }
+        } else if (!chosen && transition.from == state.hash && Passes(transition)) {
+            chosen = &transition;
         }
     }
+    if (chosen) Fire(*chosen);
     Apply();
 }
 

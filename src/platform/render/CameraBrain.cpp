@@ -43,7 +43,7 @@ void CameraBrain::Render() {
         pose = CameraPose::Lerp(blendFrom_, pose, Mathf::SmoothStep(0.0f, 1.0f, t));
         if (t >= 1.0f) blending_ = false;
     }
-    CameraNoise* noise = noiseEnabled ? live->GetComponent<CameraNoise>() : nullptr;
+    CameraNoise* noise = noiseEnabled ? live->noise() : nullptr;
     if (noise && noise->isActiveAndEnabled()) {
         pose = noise->Apply(pose, Time::deltaTime());
     }

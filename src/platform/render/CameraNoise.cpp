@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/render/VirtualCamera.h"
+#include "platform/scene/GameObject.h"
+
 namespace gy {
 
 namespace {
@@ -31,6 +34,11 @@ Vec3 Noise3(float x, std::uint32_t firstChannel) {
 }
 
 }  // namespace
+
+void CameraNoise::OnAttached() {
+    VirtualCamera* camera = GetComponent<VirtualCamera>();
+    if (camera && !camera->noise()) camera->noise_ = this;
+}
 
 CameraPose CameraNoise::Apply(const CameraPose& pose, float dt) {
     // Advancing a phase rather than scaling time keeps the shake continuous when the frequency gain changes.

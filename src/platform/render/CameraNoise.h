@@ -20,6 +20,8 @@ public:
     // Advances the noise by dt of game time and returns `pose` shaken.
     CameraPose Apply(const CameraPose& pose, float dt);
 
+    void OnAttached() override;
+
 private:
     float phase_ = 0.0f;
 };

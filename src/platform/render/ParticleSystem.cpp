@@ -53,6 +53,7 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Play() {
+    SetUpdateResting(false);
     ReserveOneCycle();  // settings may have changed since it woke
     playing_ = true;
     emitting_ = true;
@@ -68,8 +69,12 @@ void ParticleSystem::Stop(bool clear) {
 }
 
 void ParticleSystem::Update() {
-    // Most systems wait, stopped and empty, for their next burst: nothing a step could change.
-    if (!playing_ && !emitting_ && particles_.empty()) return;
+    // Most systems wait, stopped and empty, for their next burst: nothing a step could change, so they rest
+    // until Play, the only way out of that state.
+    if (!playing_ && !emitting_ && particles_.empty()) {
+        SetUpdateResting(true);
+        return;
+    }
     Simulate(Time::deltaTime());
 }
 

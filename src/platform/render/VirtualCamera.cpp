@@ -1,10 +1,19 @@
 #include "platform/render/VirtualCamera.h"
 
 #include "platform/render/CameraBrain.h"
+#include "platform/render/CameraNoise.h"
 #include "platform/scene/EnabledSet.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace gy {
+
+void VirtualCamera::OnAttached() { noise_ = GetComponent<CameraNoise>(); }
+
+CameraNoise* VirtualCamera::noise() const {
+    CameraNoise* noise = noise_.get();
+    return noise && !noise->isDestroyPending() ? noise : nullptr;
+}
 
 void VirtualCamera::OnEnable() {
     static unsigned long nextStamp = 0;

@@ -7,6 +7,8 @@
 
 namespace gy {
 
+class CameraNoise;
+
 // A camera placement that competes for the main camera: among enabled virtual cameras the one with the highest
 // priority (the most recently enabled on a tie) is live, and the CameraBrain moves the main Camera to it,
 // blending over `CameraBrain::blendTime` when the live one changes.
@@ -25,11 +27,19 @@ public:
     // Tie-breaker between equal priorities: later enabled wins.
     unsigned long activationStamp() const { return activationStamp_; }
 
+    // The shake on this camera's object (the first attached when there are several); null when none.
+    CameraNoise* noise() const;
+
+    void OnAttached() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class CameraNoise;
+
     unsigned long activationStamp_ = 0;
+    // Kept as the two meet on one object, so the brain never searches the object for it each frame.
+    Ref<CameraNoise> noise_;
 };
 
 }  // namespace gy

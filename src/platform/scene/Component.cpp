@@ -5,6 +5,11 @@
 
 namespace gy {
 
+ComponentKind NextComponentKind() {
+    static ComponentKind last = 0;
+    return ++last;
+}
+
 Component::~Component() = default;
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy() && awoken_; }
@@ -19,6 +24,12 @@ void Component::SetEnabled(bool enabled) {
     } else {
         engine.Disable(*this);
     }
+}
+
+void Component::SetUpdateResting(bool resting) {
+    if (updateResting_ == resting) return;
+    updateResting_ = resting;
+    if (listed_ && HasPhase(phases_, FramePhase::Update)) Engine::Current().updates_.SetResting(*this, resting);
 }
 
 }  // namespace gy

@@ -14,6 +14,16 @@ class Collider;
 class Routine;
 class Coroutine;
 
+// A number for each component type that AddComponent makes, the same in every engine of the process; 0 for
+// a component whose exact type was not known as it was made.
+using ComponentKind = std::uint32_t;
+ComponentKind NextComponentKind();
+template <typename T>
+ComponentKind ComponentKindOf() {
+    static const ComponentKind kind = NextComponentKind();
+    return kind;
+}
+
 // A behaviour attached to a game object. The engine calls, in this order:
 //   Awake (once, when the object first is active) → OnEnable → Start (once, before the first FixedUpdate or
 //   Update) → FixedUpdate / Update / LateUpdate each frame → OnDisable → OnDestroy (once, at the end of the
@@ -34,6 +44,13 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+
+    // For a component whose Update has nothing to do until something wakes it (a stopped effect, an idle
+    // machine): while it rests it keeps its place in the Update order but is not called. Whatever brings
+    // its work back wakes it (false); woken during the Update pass it still runs in that pass if its turn
+    // has not yet come, just as it would have had it never rested. It rests through disabling and enabling.
+    void SetUpdateResting(bool resting);
+    bool updateResting() const { return updateResting_; }
 
     template <typename T>
     T* GetComponent() const;
@@ -66,6 +83,7 @@ public:
     virtual void OnLayerChanged() {}
 
     bool isDestroyPending() const { return destroyPending_; }
+    ComponentKind componentKind() const { return componentKind_; }
 
 private:
     friend class GameObject;
@@ -83,7 +101,9 @@ private:
     bool destroyPending_ = false;
     bool deferredWake_ = false;  // made inside a build batch, woken when the batch closes
     bool listed_ = false;  // in the engine's lists of the phases it has
+    bool updateResting_ = false;
     FramePhases phases_ = 0;
+    ComponentKind componentKind_ = 0;
     int routineCount_ = 0;
     std::size_t engineIndex_ = 0;
     std::uint64_t sequence_ = 0;  // order of attachment; the phases run oldest first

@@ -74,6 +74,7 @@ GameObject* Engine::NewGameObject(std::string name, Scene* scene) {
     transform->gameObject_ = go;
     transform->transform_ = transform.get();
     transform->awoken_ = true;
+    transform->componentKind_ = ComponentKindOf<Transform>();
     go->transform_ = transform.get();
     go->components_.push_back(std::move(transform));
     scene->AddRoot(go);
@@ -134,7 +135,7 @@ void Engine::List(Component& c) {
     if (c.listed_ || c.phases_ == 0 || c.destroyPending_ || c.gameObject_->destroyPending_) return;
     c.listed_ = true;
     if (HasPhase(c.phases_, FramePhase::FixedUpdate)) fixedUpdates_.Add(c);
-    if (HasPhase(c.phases_, FramePhase::Update)) updates_.Add(c);
+    if (HasPhase(c.phases_, FramePhase::Update)) updates_.Add(c, c.updateResting_);
     if (HasPhase(c.phases_, FramePhase::LateUpdate)) lateUpdates_.Add(c);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Signal.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/EngineSystem.h"
 #include "platform/scene/PhaseList.h"
 #include "platform/scene/Ref.h"
@@ -71,7 +72,7 @@ public:
     T* FindFirstObjectOfType() const {
         for (Component* c : components_) {
             if (!c || !IsFindable(*c)) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = ComponentCast<T>(c)) return t;
         }
         return nullptr;
     }
@@ -79,7 +80,7 @@ public:
     void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* c : components_) {
             if (!c || (!includeInactive && !IsFindable(*c))) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c)) out.push_back(t);
         }
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }

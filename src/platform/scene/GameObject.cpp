@@ -35,11 +35,12 @@ void GameObject::SetLayer(int layer) {
     for (const auto& component : components_) component->OnLayerChanged();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases) {
+void GameObject::Attach(std::unique_ptr<Component> component, FramePhases phases, ComponentKind kind) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     raw->transform_ = transform_;
     raw->phases_ = phases;
+    raw->componentKind_ = kind;
     components_.push_back(std::move(component));
     raw->OnAttached();
     Engine& engine = Engine::Current();

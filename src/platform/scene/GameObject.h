@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
@@ -47,14 +48,14 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned), FramePhasesOf<T>());
+        Attach(std::move(owned), FramePhasesOf<T>(), ComponentKindOf<T>());
         return raw;
     }
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->isDestroyPending()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -62,7 +63,7 @@ public:
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (c->isDestroyPending()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         }
     }
     template <typename T>
@@ -86,7 +87,7 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     GameObject(std::string name, Scene* scene);
 
-    void Attach(std::unique_ptr<Component> component, FramePhases phases);
+    void Attach(std::unique_ptr<Component> component, FramePhases phases, ComponentKind kind);
     // Wakes and enables (or disables) this object and its descendants after activeInHierarchy may have changed.
     void RefreshActiveInHierarchy();
     void MoveToScene(Scene* scene);
@@ -111,6 +112,7 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     replacement->gameObject_ = go;
     replacement->transform_ = replacement.get();
     replacement->awoken_ = true;
+    replacement->componentKind_ = ComponentKindOf<TTransform>();
     go->transform_ = replacement.get();
     go->components_[0] = std::move(replacement);
     if (parent) go->transform_->SetParent(parent, false);

@@ -10,8 +10,8 @@ namespace {
 constexpr auto kBySequence = [](const auto& entry, std::uint64_t sequence) { return entry.sequence < sequence; };
 }
 
-void PhaseList::Add(Component& component) {
-    const Entry entry{component.sequence_, &component};
+void PhaseList::Add(Component& component, bool resting) {
+    const Entry entry{component.sequence_, &component, resting};
     if (walking_) {
         joining_.push_back(entry);
         return;
@@ -31,6 +31,18 @@ void PhaseList::Remove(Component& component) {
         return;
     }
     std::erase_if(joining_, [&](const Entry& e) { return e.component == &component; });
+}
+
+PhaseList::Entry* PhaseList::Find(const Component& component) {
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), component.sequence_, kBySequence);
+    if (at != entries_.end() && at->component == &component) return &*at;
+    const auto joining = std::find_if(joining_.begin(), joining_.end(), [&](const Entry& e) { return e.component == &component; });
+    return joining != joining_.end() ? &*joining : nullptr;
+}
+
+void PhaseList::SetResting(Component& component, bool resting) {
+    // In place even during a walk: the walk reads the flag as it comes to the entry.
+    if (Entry* entry = Find(component)) entry->resting = resting;
 }
 
 void PhaseList::Settle() {

@@ -49,6 +49,20 @@ TEST_F(AnimatorTest, ATriggerMovesToItsStateOnceAndIsConsumed) {
     EXPECT_TRUE(arm->IsInState("Idle")) << "...and the trigger was used up";
 }
 
+TEST_F(AnimatorTest, AnAnyStateTransitionWinsOverOneFromTheCurrentStateWhereverItWasAdded) {
+    arm->AddState("Alarm");
+    arm->AddState("Rest");
+    arm->AddTransition("Idle", "Rest").OnTrigger("Produce");  // loses to the first one from Idle
+    arm->AddTransition("", "Alarm").OnTrigger("Alarm");
+    arm->SetTrigger("Produce");
+    arm->SetTrigger("Alarm");
+    Frames(1);
+    EXPECT_TRUE(arm->IsInState("Alarm"));
+    arm->Play("Idle");
+    Frames(1);
+    EXPECT_TRUE(arm->IsInState("Produce")) << "the trigger the alarm left is still set";
+}
+
 TEST_F(AnimatorTest, AResetTriggerNeverFires) {
     arm->SetTrigger("Produce");
     arm->ResetTrigger("Produce");

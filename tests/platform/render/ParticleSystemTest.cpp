@@ -34,6 +34,17 @@ TEST_F(ParticleSystemTest, ABurstLivesItsLifetimeThenTheSystemStops) {
     EXPECT_FALSE(blast->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, AStoppedSystemRestsAndEachPlayWakesItToLiveAndEndAgain) {
+    for (int burst = 0; burst < 2; ++burst) {
+        Advance(0.1f);
+        EXPECT_TRUE(blast->updateResting()) << "stopped and empty, burst " << burst;
+        blast->Play();
+        Advance(0.6f);
+        EXPECT_EQ(blast->particleCount(), 0) << "burst " << burst;
+        EXPECT_FALSE(blast->isPlaying()) << "a pool takes it back only once this reads false";
+    }
+}
+
 TEST_F(ParticleSystemTest, ParticlesLeaveAlongUpWithinTheConeAndFallAndFade) {
     blast->spreadAngle = 20.0f;
     blast->startSpeed = 4.0f;

@@ -106,5 +106,22 @@ TEST_F(VirtualCameraTest, NoiseShakesTheLiveCameraOnlyWhileItsAmplitudeGainIsAbo
     EXPECT_EQ(cameraPosition(), Vec3(0, 5, -5));
 }
 
+TEST_F(VirtualCameraTest, TheNoiseOnTheObjectShakesWhicheverCameOnFirstAndStopsWhenDestroyed) {
+    GameObject* go = GameObject::Create("shaky");
+    go->transform().SetPosition({0, 5, -5});
+    auto* first = go->AddComponent<CameraNoise>();  // before the camera this time
+    first->amplitudeGain = 2.0f;
+    go->AddComponent<VirtualCamera>();
+    Frames(3);
+    EXPECT_NE(cameraPosition(), Vec3(0, 5, -5));
+
+    Destroy(first);
+    Frames(1);
+    EXPECT_EQ(cameraPosition(), Vec3(0, 5, -5)) << "gone with its last frame";
+    go->AddComponent<CameraNoise>()->amplitudeGain = 2.0f;
+    Frames(3);
+    EXPECT_NE(cameraPosition(), Vec3(0, 5, -5)) << "a new one takes its place";
+}
+
 }  // namespace
 }  // namespace gy::test

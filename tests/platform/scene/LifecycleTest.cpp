@@ -223,6 +223,38 @@ TEST_F(ChangeDuringUpdateTest, EnabledAndDisabledAgainWithinOneUpdateStaysOut) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+TEST_F(ChangeDuringUpdateTest, ARestingOneWokenDuringUpdateRunsInThatPassOnlyIfItsTurnIsStillToCome) {
+    Recorder* a = recorders[0];
+    Recorder* b = recorders[1];
+    Recorder* c = recorders[2];
+    a->SetUpdateResting(true);
+    c->SetUpdateResting(true);
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}))
+        << "resting leaves the other hooks alone";
+    EXPECT_EQ(FrameWith(b, [a, c] {
+                  c->SetUpdateResting(false);
+                  a->SetUpdateResting(false);
+              }),
+              (std::vector<std::string>{"b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                "c.LateUpdate"}));
+
+    // It rests through being switched off and on, and in its own place when woken.
+    b->SetUpdateResting(true);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    Take();
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                "c.LateUpdate"}));
+    b->SetUpdateResting(false);
+    engine().Frame(0.001f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                                "c.LateUpdate"}));
+}
+
 // Only the hooks a type overrides are visited, including ones it inherits from a base of its own.
 struct OnlyLate : Component {
     void LateUpdate() override {}
