@@ -22,6 +22,7 @@ void Collider::SetCenter(Vec3 center) {
 }
 
 void Collider::SetTrigger(bool isTrigger) {
+    if (isTrigger == isTrigger_) return;
     isTrigger_ = isTrigger;
     ShapeChanged();
 }

@@ -8,6 +8,7 @@
 #include "platform/physics/PlaneMapping.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/GameObject.h"
 
 namespace gy {
@@ -76,7 +77,7 @@ private:
 Rigidbody* PhysicsWorld::CarrierOf(const Collider& collider) {
     for (Transform* t = &collider.transform(); t; t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
-            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            auto* body = ComponentCast<Rigidbody>(component.get());
             if (body && body->triggerBody_) return body;
         }
     }
