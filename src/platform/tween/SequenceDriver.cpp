@@ -39,14 +39,13 @@ void SequenceDriver::Apply(float t, int /*increments*/, SeekMode mode) {
         FireCallbacks(mode == SeekMode::Wrap ? -1.0f : previous, time, serial);
         if (Interrupted(serial)) return;
     }
-    TweenSystem& system = TweenSystem::Get();
     // Going back, the earliest tween of a property must be drawn last so its start value wins.
     const bool backwards = time < previous;
     const SeekMode childMode = mode == SeekMode::Play ? SeekMode::Play : SeekMode::Jump;
     const std::size_t count = entries_.size();
     for (std::size_t k = 0; k < count && !Interrupted(serial); ++k) {
         const Entry& entry = entries_[backwards ? count - 1 - k : k];
-        if (TweenRecord* child = entry.LiveRecord()) system.Seek(*child, time - entry.time, childMode);
+        if (TweenRecord* child = entry.LiveRecord()) system_->Seek(*child, time - entry.time, childMode);
     }
 }
 

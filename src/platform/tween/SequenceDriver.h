@@ -9,13 +9,18 @@
 
 namespace gy {
 
+class TweenSystem;
+
 // The timeline of a sequence: nested tweens and callbacks placed at times. Drawing the sequence at a time
 // seeks every nested tween to its own local time and fires the callbacks that time passed.
 class SequenceDriver final : public TweenDriver {
 public:
-    // The record of the sequence this timeline belongs to (and is owned by); callbacks that kill it stop the
-    // timeline.
-    void SetOwner(const TweenRecord& owner) { owner_ = &owner; }
+    // The record of the sequence this timeline belongs to (and is owned by), and the system that keeps it;
+    // callbacks that kill it stop the timeline.
+    void SetOwner(const TweenRecord& owner, TweenSystem& system) {
+        owner_ = &owner;
+        system_ = &system;
+    }
     // Places a tween at `time`; returns the sequence's new length.
     float Insert(float time, Tween tween, TweenRecord& record, float span);
     float InsertCallback(float time, std::function<void()> callback);
@@ -47,6 +52,7 @@ private:
     bool Interrupted(unsigned serial) const;
 
     const TweenRecord* owner_ = nullptr;
+    TweenSystem* system_ = nullptr;  // outlives the timeline, which its records own
     std::vector<Entry> entries_;
     float length_ = 0.0f;
     float lastStart_ = 0.0f;
