@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
@@ -90,7 +91,7 @@ void TweenSystem::AfterUpdate() {
         }
         Seek(*record, record->elapsed + delta, SeekMode::Play);
     }
-    if (collectPending_) Collect();
+    if (killPending_ || adoptionPending_) Collect();
 }
 
 void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
@@ -190,7 +191,7 @@ void TweenSystem::Complete(TweenRecord& record) {
 void TweenSystem::Kill(TweenRecord& record) {
     if (record.state != TweenRecord::State::Live) return;
     record.state = TweenRecord::State::Killed;
-    collectPending_ = true;
+    killPending_ = true;
     if (record.isSequence) {
         const std::uint32_t self = IndexOf(record);
         InCreationOrder([&](const ActiveTween& entry) {
@@ -208,7 +209,7 @@ void TweenSystem::Adopt(Tween sequence, Tween child) {
                               [child](const ActiveTween& t) { return t.handle == child; });
     if (entry != active_.rend()) {
         entry->nested = true;
-        collectPending_ = true;  // off the frame loop's list
+        adoptionPending_ = true;  // off the frame loop's list
     }
     record->parent = sequence.index();
     record->playing = true;
@@ -246,20 +247,24 @@ void TweenSystem::InCreationOrder(const Visit& visit) {
 }
 
 void TweenSystem::Collect() {
-    collectPending_ = false;
-    // Freed in creation order, so records are reused in the order they always were.
-    InCreationOrder([this](const ActiveTween& entry) {
-        if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
-    });
     const auto recycled = [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); };
-    for (const ActiveTween& entry : active_) {
-        if (!entry.nested || recycled(entry)) continue;
-        const auto later = std::upper_bound(nested_.begin(), nested_.end(), entry.order,
-                                            [](std::uint64_t order, const ActiveTween& t) { return order < t.order; });
-        nested_.insert(later, entry);
+    if (std::exchange(killPending_, false)) {
+        // Freed in creation order, so records are reused in the order they always were.
+        InCreationOrder([this](const ActiveTween& entry) {
+            if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
+        });
+        std::erase_if(nested_, recycled);
+    }
+    if (std::exchange(adoptionPending_, false)) {
+        for (const ActiveTween& entry : active_) {
+            if (!entry.nested || recycled(entry)) continue;
+            const auto later = std::upper_bound(
+                nested_.begin(), nested_.end(), entry.order,
+                [](std::uint64_t order, const ActiveTween& t) { return order < t.order; });
+            nested_.insert(later, entry);
+        }
     }
     std::erase_if(active_, [&](const ActiveTween& t) { return t.nested || recycled(t); });
-    std::erase_if(nested_, recycled);
 }
 
 void TweenSystem::Release(std::uint32_t index) {

@@ -96,7 +96,8 @@ private:
     std::vector<ActiveTween> nested_;
     std::uint64_t made_ = 0;
     std::vector<std::uint32_t> free_;
-    bool collectPending_ = false;
+    bool killPending_ = false;      // records to recycle
+    bool adoptionPending_ = false;  // entries to move to the nested list
 };
 
 }  // namespace gy
