@@ -36,16 +36,20 @@ public:
     void Apply(float t, int increments, SeekMode mode) override;
 
 private:
-    struct Entry {
+    // Tweens and callbacks are kept apart, each in the order they were placed: drawing walks the tweens and
+    // passing time the callbacks, and neither steps over the other's entries.
+    struct PlacedTween {
         float time;
-        Tween tween;                     // unset for callbacks
-        TweenRecord* record;             // the tween's record, kept so drawing needs no lookup; null for callbacks
-        std::function<void()> callback;  // unset for tweens
+        Tween tween;
+        TweenRecord* record;  // kept so drawing needs no lookup
         TweenRecord* LiveRecord() const {
-            return record && record->generation == tween.generation() && record->state == TweenRecord::State::Live
-                       ? record
-                       : nullptr;
+            return record->generation == tween.generation() && record->state == TweenRecord::State::Live ? record
+                                                                                                       : nullptr;
         }
+    };
+    struct PlacedCallback {
+        float time;
+        std::function<void()> callback;
     };
     void FireCallbacks(float from, float to, unsigned serial);
     // Whether a callback ended the sequence or drew it again (then this drawing is stale).
@@ -53,7 +57,8 @@ private:
 
     const TweenRecord* owner_ = nullptr;
     TweenSystem* system_ = nullptr;  // outlives the timeline, which its records own
-    std::vector<Entry> entries_;
+    std::vector<PlacedTween> tweens_;
+    std::vector<PlacedCallback> callbacks_;
     float length_ = 0.0f;
     float lastStart_ = 0.0f;
     float cursor_ = -1.0f;  // the sequence time last drawn; before the start until it first plays
