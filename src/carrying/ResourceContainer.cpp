@@ -76,10 +76,11 @@ void ResourceContainer::SwingItems() {
     const Vec3 anchorPosition = Anchor().position();
     const Quat anchorRotation = Anchor().rotation();
     Vec3 below;
-    // Stacks hold runs of one turn (boxes 0, cars a quarter): each new turn is worked out once.
+    // Stacks hold runs of one turn (boxes 0, cars a quarter): each new turn, and the rotation it aims the
+    // item at, is worked out once.
     std::uint32_t turnBits = 0;  // compared by bits, so -0 and 0 each keep the quaternion they always made
     bool turnKnown = false;
-    Quat turn;
+    Quat aim;
     for (std::size_t i = 0; i < _stackList.size(); ++i) {
         Transform& item = _stackList[i]->transform();
         const Vec3 target = i == 0 ? anchorPosition : below + Vec3::up() * distance;
@@ -89,9 +90,9 @@ void ResourceContainer::SwingItems() {
         if (!turnKnown || std::bit_cast<std::uint32_t>(degrees) != turnBits) {
             turnKnown = true;
             turnBits = std::bit_cast<std::uint32_t>(degrees);
-            turn = Quat::AngleAxis(degrees, Vec3::up());
+            aim = Quat::AngleAxis(degrees, Vec3::up()) * anchorRotation;
         }
-        const Quat rotation = Quat::Slerp(item.rotation(), turn * anchorRotation, factor);
+        const Quat rotation = Quat::Slerp(item.rotation(), aim, factor);
         item.SetPosition(position);
         item.SetRotation(rotation);
         below = position;

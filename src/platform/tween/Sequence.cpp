@@ -23,7 +23,7 @@ Sequence Sequence::Create() {
     SequenceDriver* timeline = driver.get();
     Tween tween = system.Create(std::move(driver), 0.0f);
     TweenRecord* record = system.Find(tween);
-    timeline->SetOwner(*record);
+    timeline->SetOwner(*record, system);
     record->isSequence = true;
     record->ease = Ease::Linear;  // the nested tweens carry their own eases
     return Sequence(tween);

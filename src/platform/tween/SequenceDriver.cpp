@@ -7,20 +7,21 @@
 namespace gy {
 
 float SequenceDriver::Insert(float time, Tween tween, TweenRecord& record, float span) {
-    entries_.push_back({time, tween, &record, {}});
+    tweens_.push_back({time, tween, &record});
     lastStart_ = time;
     length_ = std::max(length_, time + span);
     return length_;
 }
 
 float SequenceDriver::InsertCallback(float time, std::function<void()> callback) {
-    entries_.push_back({time, Tween{}, nullptr, std::move(callback)});
+    callbacks_.push_back({time, std::move(callback)});
     length_ = std::max(length_, time);
     return length_;
 }
 
 float SequenceDriver::Shift(float seconds) {
-    for (Entry& entry : entries_) entry.time += seconds;
+    for (PlacedTween& placed : tweens_) placed.time += seconds;
+    for (PlacedCallback& placed : callbacks_) placed.time += seconds;
     lastStart_ += seconds;
     length_ += seconds;
     return length_;
@@ -39,14 +40,13 @@ void SequenceDriver::Apply(float t, int /*increments*/, SeekMode mode) {
         FireCallbacks(mode == SeekMode::Wrap ? -1.0f : previous, time, serial);
         if (Interrupted(serial)) return;
     }
-    TweenSystem& system = TweenSystem::Get();
     // Going back, the earliest tween of a property must be drawn last so its start value wins.
     const bool backwards = time < previous;
     const SeekMode childMode = mode == SeekMode::Play ? SeekMode::Play : SeekMode::Jump;
-    const std::size_t count = entries_.size();
+    const std::size_t count = tweens_.size();
     for (std::size_t k = 0; k < count && !Interrupted(serial); ++k) {
-        const Entry& entry = entries_[backwards ? count - 1 - k : k];
-        if (TweenRecord* child = entry.LiveRecord()) system.Seek(*child, time - entry.time, childMode);
+        const PlacedTween& placed = tweens_[backwards ? count - 1 - k : k];
+        if (TweenRecord* child = placed.LiveRecord()) system_->Seek(*child, time - placed.time, childMode);
     }
 }
 
@@ -57,12 +57,12 @@ bool SequenceDriver::Interrupted(unsigned serial) const {
 
 void SequenceDriver::FireCallbacks(float from, float to, unsigned serial) {
     // A callback fires when the time passes it in either direction; one at the very start fires on arrival.
-    for (std::size_t i = 0; i < entries_.size() && !Interrupted(serial); ++i) {
-        if (!entries_[i].callback) continue;
-        const float at = entries_[i].time;
+    for (std::size_t i = 0; i < callbacks_.size() && !Interrupted(serial); ++i) {
+        if (!callbacks_[i].callback) continue;
+        const float at = callbacks_[i].time;
         const bool passed = from < to ? (from < at && at <= to) : (to <= at && at < from);
         if (passed) {
-            std::function<void()> callback = entries_[i].callback;  // it may append to this sequence
+            std::function<void()> callback = callbacks_[i].callback;  // it may append to this sequence
             callback();
         }
     }

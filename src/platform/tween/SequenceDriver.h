@@ -9,13 +9,18 @@
 
 namespace gy {
 
+class TweenSystem;
+
 // The timeline of a sequence: nested tweens and callbacks placed at times. Drawing the sequence at a time
 // seeks every nested tween to its own local time and fires the callbacks that time passed.
 class SequenceDriver final : public TweenDriver {
 public:
-    // The record of the sequence this timeline belongs to (and is owned by); callbacks that kill it stop the
-    // timeline.
-    void SetOwner(const TweenRecord& owner) { owner_ = &owner; }
+    // The record of the sequence this timeline belongs to (and is owned by), and the system that keeps it;
+    // callbacks that kill it stop the timeline.
+    void SetOwner(const TweenRecord& owner, TweenSystem& system) {
+        owner_ = &owner;
+        system_ = &system;
+    }
     // Places a tween at `time`; returns the sequence's new length.
     float Insert(float time, Tween tween, TweenRecord& record, float span);
     float InsertCallback(float time, std::function<void()> callback);
@@ -31,23 +36,29 @@ public:
     void Apply(float t, int increments, SeekMode mode) override;
 
 private:
-    struct Entry {
+    // Tweens and callbacks are kept apart, each in the order they were placed: drawing walks the tweens and
+    // passing time the callbacks, and neither steps over the other's entries.
+    struct PlacedTween {
         float time;
-        Tween tween;                     // unset for callbacks
-        TweenRecord* record;             // the tween's record, kept so drawing needs no lookup; null for callbacks
-        std::function<void()> callback;  // unset for tweens
+        Tween tween;
+        TweenRecord* record;  // kept so drawing needs no lookup
         TweenRecord* LiveRecord() const {
-            return record && record->generation == tween.generation() && record->state == TweenRecord::State::Live
-                       ? record
-                       : nullptr;
+            return record->generation == tween.generation() && record->state == TweenRecord::State::Live ? record
+                                                                                                       : nullptr;
         }
+    };
+    struct PlacedCallback {
+        float time;
+        std::function<void()> callback;
     };
     void FireCallbacks(float from, float to, unsigned serial);
     // Whether a callback ended the sequence or drew it again (then this drawing is stale).
     bool Interrupted(unsigned serial) const;
 
     const TweenRecord* owner_ = nullptr;
-    std::vector<Entry> entries_;
+    TweenSystem* system_ = nullptr;  // outlives the timeline, which its records own
+    std::vector<PlacedTween> tweens_;
+    std::vector<PlacedCallback> callbacks_;
     float length_ = 0.0f;
     float lastStart_ = 0.0f;
     float cursor_ = -1.0f;  // the sequence time last drawn; before the start until it first plays

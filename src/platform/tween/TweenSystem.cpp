@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
@@ -44,7 +45,7 @@ Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     record.driver = std::move(driver);
     record.duration = std::max(0.0f, duration);
     Tween handle(index, generation);
-    active_.push_back({handle, &record, false});
+    active_.push_back({handle, &record, made_++, false});
     return handle;
 }
 
@@ -90,7 +91,7 @@ void TweenSystem::AfterUpdate() {
         }
         Seek(*record, record->elapsed + delta, SeekMode::Play);
     }
-    if (collectPending_) Collect();
+    if (killPending_ || adoptionPending_) Collect();
 }
 
 void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
@@ -190,14 +191,12 @@ void TweenSystem::Complete(TweenRecord& record) {
 void TweenSystem::Kill(TweenRecord& record) {
     if (record.state != TweenRecord::State::Live) return;
     record.state = TweenRecord::State::Killed;
-    collectPending_ = true;
+    killPending_ = true;
     if (record.isSequence) {
         const std::uint32_t self = IndexOf(record);
-        // By index: an OnKill may start new tweens and so grow the list.
-        for (std::size_t i = 0; i < active_.size(); ++i) {
-            const ActiveTween entry = active_[i];
+        InCreationOrder([&](const ActiveTween& entry) {
             if (entry.IsLive() && entry.record->parent == self) Kill(*entry.record);
-        }
+        });
     }
     Fire(record.onKill);
 }
@@ -208,7 +207,10 @@ void TweenSystem::Adopt(Tween sequence, Tween child) {
     // Tweens are placed in a sequence as they are made, so their entry is found from the back at once.
     auto entry = std::find_if(active_.rbegin(), active_.rend(),
                               [child](const ActiveTween& t) { return t.handle == child; });
-    if (entry != active_.rend()) entry->nested = true;
+    if (entry != active_.rend()) {
+        entry->nested = true;
+        adoptionPending_ = true;  // off the frame loop's list
+    }
     record->parent = sequence.index();
     record->playing = true;
     record->elapsed = 0.0f;
@@ -227,17 +229,42 @@ void TweenSystem::Fire(TweenCallback& callback) {
 }
 
 int TweenSystem::ActiveCount() const {
-    return static_cast<int>(
-        std::count_if(active_.begin(), active_.end(), [](const ActiveTween& t) { return t.IsLive(); }));
+    const auto live = [](const ActiveTween& t) { return t.IsLive(); };
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), live) +
+                            std::count_if(nested_.begin(), nested_.end(), live));
+}
+
+template <typename Visit>
+void TweenSystem::InCreationOrder(const Visit& visit) {
+    std::size_t top = 0;
+    std::size_t inner = 0;
+    while (top < active_.size() || inner < nested_.size()) {
+        const bool fromTop =
+            inner == nested_.size() || (top < active_.size() && active_[top].order < nested_[inner].order);
+        const ActiveTween entry = fromTop ? active_[top++] : nested_[inner++];
+        visit(entry);
+    }
 }
 
 void TweenSystem::Collect() {
-    collectPending_ = false;
-    for (const ActiveTween& entry : active_) {
-        if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
+    const auto recycled = [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); };
+    if (std::exchange(killPending_, false)) {
+        // Freed in creation order, so records are reused in the order they always were.
+        InCreationOrder([this](const ActiveTween& entry) {
+            if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
+        });
+        std::erase_if(nested_, recycled);
     }
-    std::erase_if(active_,
-                  [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); });
+    if (std::exchange(adoptionPending_, false)) {
+        for (const ActiveTween& entry : active_) {
+            if (!entry.nested || recycled(entry)) continue;
+            const auto later = std::upper_bound(
+                nested_.begin(), nested_.end(), entry.order,
+                [](std::uint64_t order, const ActiveTween& t) { return order < t.order; });
+            nested_.insert(later, entry);
+        }
+    }
+    std::erase_if(active_, [&](const ActiveTween& t) { return t.nested || recycled(t); });
 }
 
 void TweenSystem::Release(std::uint32_t index) {

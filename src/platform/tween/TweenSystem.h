@@ -61,10 +61,12 @@ public:
 
 private:
     // The record is kept beside its handle so the frame loop reaches it without a lookup; records never move.
-    // Tweens in a sequence are marked here too, so the frame loop passes them without touching their records.
+    // A tween handed to a sequence is marked at once, so the frame loop passes it without touching its record,
+    // and moves to the nested list at the next collection.
     struct ActiveTween {
         Tween handle;
         TweenRecord* record;
+        std::uint64_t order;  // when it was made: the two lists together keep creation order
         bool nested = false;
         bool IsLive() const {
             return record->generation == handle.generation() && record->state == TweenRecord::State::Live;
@@ -76,6 +78,10 @@ private:
     bool TargetAlive(TweenRecord& record);
     static void Fire(TweenCallback& callback);
     std::uint32_t IndexOf(const TweenRecord& record) const;
+    // Every entry of both lists, in creation order, as if they were one list. By index: `visit` may make
+    // tweens (which the top-level list then holds); the nested list changes only in Collect().
+    template <typename Visit>
+    void InCreationOrder(const Visit& visit);
     void Collect();
     void Release(std::uint32_t index);
 
@@ -84,9 +90,14 @@ private:
     // tests) never matches a record of this one.
     std::uint32_t firstGeneration_ = NextFirstGeneration();
     static std::uint32_t NextFirstGeneration();
-    std::vector<ActiveTween> active_;  // live and killed-but-not-yet-recycled, in creation order
+    // Live and killed-but-not-yet-recycled tweens, in creation order: the frame loop walks the top-level ones
+    // only, and most live tweens sit in sequences.
+    std::vector<ActiveTween> active_;
+    std::vector<ActiveTween> nested_;
+    std::uint64_t made_ = 0;
     std::vector<std::uint32_t> free_;
-    bool collectPending_ = false;
+    bool killPending_ = false;      // records to recycle
+    bool adoptionPending_ = false;  // entries to move to the nested list
 };
 
 }  // namespace gy

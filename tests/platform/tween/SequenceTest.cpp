@@ -79,6 +79,28 @@ TEST_F(SequenceTest, NestedTweensAreDrivenOnlyByTheSequence) {
     EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(SequenceTest, KillingASequenceEndsItsTweensInTheOrderTheyWereMadeWhenEverTheyJoined) {
+    Tween first = Linear(a, 1.0f, 1.0f);
+    Tween second = Linear(b, 1.0f, 1.0f);
+    Tween third = Linear(c, 1.0f, 1.0f);
+    const Tween tweens[] = {first, second, third};
+    const char* names[] = {"first", "second", "third"};
+    for (int i = 0; i < 3; ++i) tweens[i].OnKill(Mark(names[i]));
+    Sequence s = Sequence::Create();
+    s.Append(second);
+    Frames(1);  // one tween joined a frame earlier than the others
+    s.Append(first).Append(third);
+    EXPECT_EQ(ActiveTweenCount(), 4);
+    Frames(1);
+    EXPECT_EQ(ActiveTweenCount(), 4) << "nested tweens are counted wherever they are kept";
+
+    s.Kill();
+    std::vector<std::string> order;
+    for (const Firing& f : fired) order.push_back(f.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(ActiveTweenCount(), 0);
+}
+
 TEST_F(SequenceTest, ATweenKilledOutOfItsSequenceLeavesTheTweenThatReusesItsRecordAlone) {
     Tween inner = Linear(a, 1.0f, 1.0f);
     Sequence s = Sequence::Create();
