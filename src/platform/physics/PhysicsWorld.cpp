@@ -110,33 +110,42 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::Add(Collider& collider) {
     AddIndexed(colliders_, collider, &Collider::worldIndex_);
-    collider.world_ = this;
-    collider.transform().AddWatcher(collider);
+    Watch(collider);
     Attach(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     Detach(collider);
-    collider.transform().RemoveWatcher(collider);
-    if (collider.changeHeard_) {
-        std::erase(changedColliders_, &collider);
-        collider.changeHeard_ = false;
-    }
-    collider.world_ = nullptr;
+    StopWatching(collider, changedColliders_);
     RemoveIndexed(colliders_, collider, &Collider::worldIndex_);
     triggers_.EndContactsOf(collider);
 }
 
-void PhysicsWorld::Changed(Collider& collider) {
-    if (collider.changeHeard_) return;
-    collider.changeHeard_ = true;
-    changedColliders_.push_back(&collider);
+void PhysicsWorld::Changed(Collider& collider) { Hear(collider, changedColliders_); }
+
+void PhysicsWorld::Changed(Rigidbody& body) { Hear(body, changedBodies_); }
+
+template <typename T>
+void PhysicsWorld::Watch(T& item) {
+    item.world_ = this;
+    item.transform().AddWatcher(item);
 }
 
-void PhysicsWorld::Changed(Rigidbody& body) {
-    if (body.changeHeard_) return;
-    body.changeHeard_ = true;
-    changedBodies_.push_back(&body);
+template <typename T>
+void PhysicsWorld::StopWatching(T& item, std::vector<T*>& changed) {
+    item.transform().RemoveWatcher(item);
+    if (item.changeHeard_) {
+        std::erase(changed, &item);
+        item.changeHeard_ = false;
+    }
+    item.world_ = nullptr;
+}
+
+template <typename T>
+void PhysicsWorld::Hear(T& item, std::vector<T*>& changed) {
+    if (item.changeHeard_) return;
+    item.changeHeard_ = true;
+    changed.push_back(&item);
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -154,8 +163,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     body.syncedPosition_ = transform.position();
     body.syncedRotation_ = transform.rotation();
     AddIndexed(bodies_, body, &Rigidbody::worldIndex_);
-    body.world_ = this;
-    body.transform().AddWatcher(body);
+    Watch(body);
     Reattach(transform);
 }
 
@@ -188,12 +196,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     }
     holding_->DestroyBody(body.triggerBody_);
     body.body_ = body.triggerBody_ = nullptr;
-    body.transform().RemoveWatcher(body);
-    if (body.changeHeard_) {
-        std::erase(changedBodies_, &body);
-        body.changeHeard_ = false;
-    }
-    body.world_ = nullptr;
+    StopWatching(body, changedBodies_);
     RemoveIndexed(bodies_, body, &Rigidbody::worldIndex_);
     // Its colliders stay in the world: static now, or carried by a body further up.
     for (Collider* collider : colliders_) {

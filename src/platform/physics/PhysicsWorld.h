@@ -63,6 +63,13 @@ private:
     static void AddIndexed(std::vector<T*>& list, T& item, std::size_t T::*index);
     template <typename T>
     static void RemoveIndexed(std::vector<T*>& list, T& item, std::size_t T::*index);
+    // A collider or body in the world watches its transform, and is listed in `changed` when told of a change.
+    template <typename T>
+    void Watch(T& item);
+    template <typename T>
+    static void StopWatching(T& item, std::vector<T*>& changed);
+    template <typename T>
+    static void Hear(T& item, std::vector<T*>& changed);
     // Swaps the list of those told of a change into `taken`, in the world's order, and clears their flags.
     template <typename T>
     static std::vector<T*>& TakeChanged(std::vector<T*>& changed, std::vector<T*>& taken);
