@@ -2,6 +2,13 @@
 
 namespace gy {
 
+namespace {
+// Added to the tree's own margin round the box of a fixture that moved out of its box: walking workers and
+// what they carry then step out of it far less often than every other step, as before. The larger boxes
+// cost the searches less than the refiling they save.
+constexpr float kMovingMargin = 0.6f;
+}  // namespace
+
 TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
     const int tree = TreeFor(fixture, layer);
     if (counts_[static_cast<std::size_t>(tree)]++ == 0) {
@@ -23,9 +30,13 @@ void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
         place = Insert(fixture, layer);
         return;
     }
-    // The margin round each box keeps small moves from reinserting it. Leaning it the way it went would refile
-    // walking workers less often, but the larger boxes cost the trigger search more than that saves.
-    trees_[static_cast<std::size_t>(place.tree)].MoveProxy(place.proxy, BoxOf(fixture), b2Vec2_zero);
+    // A box still inside its margin stays where it is filed, however much smaller it has become: queries need
+    // only that the filed box covers the fixture.
+    b2DynamicTree& tree = trees_[static_cast<std::size_t>(place.tree)];
+    const b2AABB box = BoxOf(fixture);
+    if (tree.GetFatAABB(place.proxy).Contains(box)) return;
+    const b2Vec2 margin(kMovingMargin, kMovingMargin);
+    tree.MoveProxy(place.proxy, b2AABB{box.lowerBound - margin, box.upperBound + margin}, b2Vec2_zero);
 }
 
 }  // namespace gy
