@@ -11,6 +11,7 @@ constexpr float kMovingMargin = 0.6f;
 
 TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
     const int tree = TreeFor(fixture, layer);
+    ++changes_[static_cast<std::size_t>(tree)];
     if (counts_[static_cast<std::size_t>(tree)]++ == 0) {
         filled_[static_cast<std::size_t>(tree % kKinds)] |= Slots{1} << (tree / kKinds);
     }
@@ -19,6 +20,7 @@ TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
 
 void ColliderTrees::Remove(TreePlace place) {
     trees_[static_cast<std::size_t>(place.tree)].DestroyProxy(place.proxy);
+    ++changes_[static_cast<std::size_t>(place.tree)];
     if (--counts_[static_cast<std::size_t>(place.tree)] == 0) {
         filled_[static_cast<std::size_t>(place.tree % kKinds)] &= ~(Slots{1} << (place.tree / kKinds));
     }
@@ -37,6 +39,7 @@ void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
     if (tree.GetFatAABB(place.proxy).Contains(box)) return;
     const b2Vec2 margin(kMovingMargin, kMovingMargin);
     tree.MoveProxy(place.proxy, b2AABB{box.lowerBound - margin, box.upperBound + margin}, b2Vec2_zero);
+    ++changes_[static_cast<std::size_t>(place.tree)];
 }
 
 }  // namespace gy

@@ -5,11 +5,13 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_shape.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/NearStatics.h"
 #include "platform/physics/TreePlace.h"
 
 namespace gy {
@@ -28,6 +30,7 @@ public:
     static constexpr unsigned kSolids = kStaticSolid | kCarriedSolid;
     static constexpr unsigned kTriggers = kStaticTrigger | kCarriedTrigger;
     static constexpr unsigned kCarried = kCarriedSolid | kCarriedTrigger;
+    static constexpr unsigned kStatics = kStaticSolid | kStaticTrigger;
 
     static Kind KindOf(const b2Fixture& fixture) {
         const bool carried = fixture.GetBody()->GetType() != b2_staticBody;
@@ -66,6 +69,11 @@ public:
         QuerySlots(box, Slots{layers.value}, kinds, visit);
     }
 
+    // As Query over every layer, without stopping early, but answering for the static kinds from what `near`
+    // kept of them where it still holds, and gathering it again where not.
+    template <typename Visit>
+    void QueryNear(const b2AABB& box, unsigned kinds, NearStatics& near, Visit&& visit) const;
+
     // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose
     // box the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do.
     // Each tree's walk starts clipped to where the walks before it ended.
@@ -85,6 +93,10 @@ private:
         return kKinds * SlotOf(layer) + KindIndex(KindOf(fixture));
     }
 
+    // How far round a moving fixture's box its static neighbours are gathered: a walking worker crosses that
+    // in a dozen steps or more.
+    static constexpr float kNearReach = 1.0f;
+
     template <typename Visit>
     struct Walker {
         const b2DynamicTree& tree;
@@ -96,6 +108,12 @@ private:
             if (clip >= 0.0f && clip < clippedAt) clippedAt = clip;
             return clip;
         }
+    };
+
+    template <typename Visit>
+    struct ProxyWalker {
+        Visit& visit;
+        bool QueryCallback(int32 proxy) { return visit(proxy); }
     };
 
     // Calls `walk(tree)` for each tree that holds something, among those of the given kinds and slots, kind
@@ -114,6 +132,8 @@ private:
 
     std::array<b2DynamicTree, kKinds * kLayerSlots> trees_;
     std::array<int, kKinds * kLayerSlots> counts_{};
+    // For each tree, how often a box was added, taken away or refiled in it.
+    std::array<std::uint64_t, kKinds * kLayerSlots> changes_{};
     std::array<Slots, kKinds> filled_{};  // for each kind, the slots whose tree holds something
 };
 
@@ -137,6 +157,49 @@ void ColliderTrees::QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, V
         Walker<decltype(until)> walker{tree, until, 1.0f};
         tree.Query(&walker, box);
         return going;
+    });
+}
+
+template <typename Visit>
+void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearStatics& near, Visit&& visit) const {
+    if (!near.reach.Contains(box)) {
+        const b2Vec2 reach(kNearReach, kNearReach);
+        near.reach = {box.lowerBound - reach, box.upperBound + reach};
+        near.trees.clear();
+        near.boxes.clear();
+    }
+    EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
+        const int index = static_cast<int>(&tree - trees_.data());
+        const std::uint64_t changes = changes_[static_cast<std::size_t>(index)];
+        auto each = [&](int proxy) {
+            visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
+            return true;
+        };
+        if ((kinds & kStatics & (1u << (index % kKinds))) == 0) {
+            ProxyWalker<decltype(each)> walker{each};
+            tree.Query(&walker, box);
+            return true;
+        }
+        auto gathered = std::find_if(near.trees.begin(), near.trees.end(),
+                                     [&](const NearStatics::Gathered& g) { return g.tree == index; });
+        if (gathered == near.trees.end() || gathered->changes != changes) {
+            if (gathered == near.trees.end()) {
+                near.trees.push_back({index, changes});
+            } else {
+                gathered->changes = changes;
+                std::erase_if(near.boxes, [&](const TreePlace& place) { return place.tree == index; });
+            }
+            auto keep = [&](int proxy) {
+                near.boxes.push_back({index, proxy});
+                return true;
+            };
+            ProxyWalker<decltype(keep)> gatherer{keep};
+            tree.Query(&gatherer, near.reach);
+        }
+        for (const TreePlace& place : near.boxes) {
+            if (place.tree == index && b2TestOverlap(tree.GetFatAABB(place.proxy), box)) each(place.proxy);
+        }
+        return true;
     });
 }
 

@@ -457,8 +457,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     staticsToSearch_.clear();
     for (Collider* collider : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
-        trees_.Query(ColliderTrees::BoxOf(fixture), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),
-                     TriggerQuery(*collider, fixture, triggers_));
+        trees_.QueryNear(ColliderTrees::BoxOf(fixture), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),
+                         collider->nearStatics_, TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;
