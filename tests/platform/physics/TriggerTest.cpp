@@ -93,6 +93,44 @@ TEST_F(PhysicsTest, PairsAtRestLastWhileOthersComeAndGo) {
               Sorted({"enter Zone", "enter Pad", "enter Parked", "exit Zone", "exit Pad", "exit Parked"}));
 }
 
+// A moving collider's search keeps what it found of the static colliders round it from step to step: a
+// static one that appears, or is moved by code, in its way while it walks is met all the same.
+TEST_F(PhysicsTest, AWalkerMeetsStaticCollidersThatAppearOrMoveInItsWay) {
+    enum class Change { Enable, MoveIn, Nudge };
+    struct Case {
+        Change change;
+        bool walkerIsTrigger;  // else the static collider is a trigger zone, not a solid post
+    };
+    for (const Case c : {Case{Change::Enable, false}, Case{Change::Enable, true}, Case{Change::MoveIn, false},
+                         Case{Change::Nudge, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.change) * 2 + c.walkerIsTrigger);
+        // Ahead of the walker, or beside its way until nudged, or far off until moved in.
+        const Vec3 start = c.change == Change::MoveIn ? Vec3{-0.25f, 0, 10} : Vec3{-0.25f, 0, 0.55f};
+        const Vec3 inTheWay{-0.25f, 0, c.change == Change::Nudge ? 0.47f : 0.0f};
+        BoxCollider* obstacle = Box("Obstacle", c.change == Change::Enable ? inTheWay : start,
+                                    {0.5f, 1, 0.5f}, !c.walkerIsTrigger);
+        if (c.change == Change::Enable) obstacle->gameObject().SetActive(false);
+        BoxCollider* walkerBox = Box("Walker", {-1, 0, 0}, {0.5f, 1, 0.5f}, c.walkerIsTrigger);
+        Drive(walkerBox, {0.5f, 0, 0}, true);  // touches the obstacle's place after 0.5 s
+        TriggerLog* walker = Listen(walkerBox);
+
+        Advance(0.2f);
+        if (c.change == Change::Enable) {
+            obstacle->gameObject().SetActive(true);
+        } else {
+            obstacle->transform().SetPosition(inTheWay);
+        }
+        Advance(0.1f);
+        EXPECT_TRUE(walker->heard.empty());
+        Advance(0.5f);
+        EXPECT_EQ(walker->heard, Heard{"enter Obstacle"});
+
+        Destroy(&obstacle->gameObject());
+        Destroy(&walkerBox->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
     BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
