@@ -26,7 +26,7 @@ void ColliderTrees::Remove(TreePlace place) {
     }
 }
 
-void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
+void ColliderTrees::Follow(b2Fixture& fixture, const b2AABB& box, int layer, TreePlace& place) {
     if (place.tree != TreeFor(fixture, layer)) {
         Remove(place);
         place = Insert(fixture, layer);
@@ -35,7 +35,6 @@ void ColliderTrees::Follow(b2Fixture& fixture, int layer, TreePlace& place) {
     // A box still inside its margin stays where it is filed, however much smaller it has become: queries need
     // only that the filed box covers the fixture.
     b2DynamicTree& tree = trees_[static_cast<std::size_t>(place.tree)];
-    const b2AABB box = BoxOf(fixture);
     if (tree.GetFatAABB(place.proxy).Contains(box)) return;
     const b2Vec2 margin(kMovingMargin, kMovingMargin);
     tree.MoveProxy(place.proxy, b2AABB{box.lowerBound - margin, box.upperBound + margin}, b2Vec2_zero);

@@ -50,8 +50,8 @@ public:
 
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
-    // Follows the fixture's current box, into another tree when its layer or kind changed.
-    void Follow(b2Fixture& fixture, int layer, TreePlace& place);
+    // Follows the fixture's current box (BoxOf it), into another tree when its layer or kind changed.
+    void Follow(b2Fixture& fixture, const b2AABB& box, int layer, TreePlace& place);
 
     // Whether any fixture of the given layers is kept, among the solids or (when asked) the triggers too.
     bool Holds(LayerMask layers, bool triggers) const {
