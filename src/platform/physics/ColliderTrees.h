@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/NearStatics.h"
+#include "platform/physics/NearBoxes.h"
 #include "platform/physics/TreePlace.h"
 
 namespace gy {
@@ -30,7 +30,6 @@ public:
     static constexpr unsigned kSolids = kStaticSolid | kCarriedSolid;
     static constexpr unsigned kTriggers = kStaticTrigger | kCarriedTrigger;
     static constexpr unsigned kCarried = kCarriedSolid | kCarriedTrigger;
-    static constexpr unsigned kStatics = kStaticSolid | kStaticTrigger;
 
     static Kind KindOf(const b2Fixture& fixture) {
         const bool carried = fixture.GetBody()->GetType() != b2_staticBody;
@@ -69,10 +68,10 @@ public:
         QuerySlots(box, Slots{layers.value}, kinds, visit);
     }
 
-    // As Query over every layer, without stopping early, but answering for the static kinds from what `near`
-    // kept of them where it still holds, and gathering it again where not.
+    // As Query over every layer, without stopping early, but answering from what `near` kept of each tree
+    // where that still holds, and gathering it again where not.
     template <typename Visit>
-    void QueryNear(const b2AABB& box, unsigned kinds, NearStatics& near, Visit&& visit) const;
+    void QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const;
 
     // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose
     // box the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do.
@@ -93,8 +92,8 @@ private:
         return kKinds * SlotOf(layer) + KindIndex(KindOf(fixture));
     }
 
-    // How far round a moving fixture's box its static neighbours are gathered: a walking worker crosses that
-    // in a dozen steps or more.
+    // How far round a moving fixture's box its neighbours are gathered: a walking worker crosses that in a
+    // dozen steps or more.
     static constexpr float kNearReach = 1.0f;
 
     template <typename Visit>
@@ -110,10 +109,10 @@ private:
         }
     };
 
-    template <typename Visit>
-    struct ProxyWalker {
-        Visit& visit;
-        bool QueryCallback(int32 proxy) { return visit(proxy); }
+    template <typename Keep>
+    struct Gatherer {
+        Keep& keep;
+        bool QueryCallback(int32 proxy) { return keep(proxy); }
     };
 
     // Calls `walk(tree)` for each tree that holds something, among those of the given kinds and slots, kind
@@ -161,7 +160,7 @@ void ColliderTrees::QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, V
 }
 
 template <typename Visit>
-void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearStatics& near, Visit&& visit) const {
+void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const {
     if (!near.reach.Contains(box)) {
         const b2Vec2 reach(kNearReach, kNearReach);
         near.reach = {box.lowerBound - reach, box.upperBound + reach};
@@ -171,17 +170,8 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearStatics& ne
     EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
         const int index = static_cast<int>(&tree - trees_.data());
         const std::uint64_t changes = changes_[static_cast<std::size_t>(index)];
-        auto each = [&](int proxy) {
-            visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
-            return true;
-        };
-        if ((kinds & kStatics & (1u << (index % kKinds))) == 0) {
-            ProxyWalker<decltype(each)> walker{each};
-            tree.Query(&walker, box);
-            return true;
-        }
         auto gathered = std::find_if(near.trees.begin(), near.trees.end(),
-                                     [&](const NearStatics::Gathered& g) { return g.tree == index; });
+                                     [&](const NearBoxes::Gathered& g) { return g.tree == index; });
         if (gathered == near.trees.end() || gathered->changes != changes) {
             if (gathered == near.trees.end()) {
                 near.trees.push_back({index, changes});
@@ -193,11 +183,12 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearStatics& ne
                 near.boxes.push_back({index, proxy});
                 return true;
             };
-            ProxyWalker<decltype(keep)> gatherer{keep};
+            Gatherer<decltype(keep)> gatherer{keep};
             tree.Query(&gatherer, near.reach);
         }
         for (const TreePlace& place : near.boxes) {
-            if (place.tree == index && b2TestOverlap(tree.GetFatAABB(place.proxy), box)) each(place.proxy);
+            if (place.tree == index && b2TestOverlap(tree.GetFatAABB(place.proxy), box))
+                visit(*static_cast<b2Fixture*>(tree.GetUserData(place.proxy)));
         }
         return true;
     });

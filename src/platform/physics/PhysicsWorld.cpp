@@ -459,7 +459,7 @@ void PhysicsWorld::FindTriggerOverlaps() {
     staticsToSearch_.clear();
     for (const auto& [collider, box] : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
-        trees_.QueryNear(box, TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)), collider->nearStatics_,
+        trees_.QueryNear(box, TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)), collider->nearBoxes_,
                          TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
