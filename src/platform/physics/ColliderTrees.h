@@ -165,30 +165,34 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near
         const b2Vec2 reach(kNearReach, kNearReach);
         near.reach = {box.lowerBound - reach, box.upperBound + reach};
         near.trees.clear();
-        near.boxes.clear();
+        near.proxies.clear();
     }
     EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
         const int index = static_cast<int>(&tree - trees_.data());
         const std::uint64_t changes = changes_[static_cast<std::size_t>(index)];
-        auto gathered = std::find_if(near.trees.begin(), near.trees.end(),
-                                     [&](const NearBoxes::Gathered& g) { return g.tree == index; });
-        if (gathered == near.trees.end() || gathered->changes != changes) {
-            if (gathered == near.trees.end()) {
-                near.trees.push_back({index, changes});
-            } else {
-                gathered->changes = changes;
-                std::erase_if(near.boxes, [&](const TreePlace& place) { return place.tree == index; });
-            }
+        std::size_t first = 0;
+        auto gathered = near.trees.begin();
+        for (; gathered != near.trees.end() && gathered->tree != index; ++gathered) first += gathered->count;
+        if (gathered == near.trees.end()) gathered = near.trees.insert(gathered, {index, changes - 1, 0});
+        if (gathered->changes != changes) {
+            // Gathered anew at the end, then moved into its place.
+            const auto start = near.proxies.begin() + static_cast<std::ptrdiff_t>(first);
+            near.proxies.erase(start, start + static_cast<std::ptrdiff_t>(gathered->count));
+            const std::size_t end = near.proxies.size();
             auto keep = [&](int proxy) {
-                near.boxes.push_back({index, proxy});
+                near.proxies.push_back(proxy);
                 return true;
             };
             Gatherer<decltype(keep)> gatherer{keep};
             tree.Query(&gatherer, near.reach);
+            std::rotate(near.proxies.begin() + static_cast<std::ptrdiff_t>(first),
+                        near.proxies.begin() + static_cast<std::ptrdiff_t>(end), near.proxies.end());
+            gathered->changes = changes;
+            gathered->count = near.proxies.size() - end;
         }
-        for (const TreePlace& place : near.boxes) {
-            if (place.tree == index && b2TestOverlap(tree.GetFatAABB(place.proxy), box))
-                visit(*static_cast<b2Fixture*>(tree.GetUserData(place.proxy)));
+        for (std::size_t i = first; i < first + gathered->count; ++i) {
+            const int proxy = near.proxies[i];
+            if (b2TestOverlap(tree.GetFatAABB(proxy), box)) visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
         }
         return true;
     });

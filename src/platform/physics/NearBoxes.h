@@ -3,10 +3,10 @@
 #include <box2d/b2_collision.h>
 
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "platform/physics/TreePlace.h"
 
 namespace gy {
 
@@ -16,14 +16,16 @@ namespace gy {
 // that overlap its box are the ones a walk would find. The walls and zones hardly ever change, and a tree of
 // moving fixtures often stands unchanged for a few steps now that they are refiled with a wide margin.
 struct NearBoxes {
+    // A tree's boxes follow those of the trees listed before it in `proxies`.
     struct Gathered {
         int tree;
         std::uint64_t changes;
+        std::size_t count;
     };
     // Empty until the first search, so that no box lies inside it.
     b2AABB reach{b2Vec2(FLT_MAX, FLT_MAX), b2Vec2(-FLT_MAX, -FLT_MAX)};
     std::vector<Gathered> trees;
-    std::vector<TreePlace> boxes;
+    std::vector<int> proxies;
 };
 
 }  // namespace gy
