@@ -4,8 +4,8 @@ namespace gy {
 
 namespace {
 // Added to the tree's own margin round the box of a fixture that moved out of its box: walking workers and
-// what they carry then step out of it far less often than every other step, as before. The larger boxes
-// cost the searches less than the refiling they save.
+// what they carry then step out of it every several steps, where the tree's margin alone refiled them about
+// every other step. The larger boxes cost the searches less than the refiling they save.
 constexpr float kMovingMargin = 0.6f;
 }  // namespace
 

@@ -173,6 +173,7 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near
         std::size_t first = 0;
         auto gathered = near.trees.begin();
         for (; gathered != near.trees.end() && gathered->tree != index; ++gathered) first += gathered->count;
+        // A tree not met before is listed as changed since, so that it is gathered now.
         if (gathered == near.trees.end()) gathered = near.trees.insert(gathered, {index, changes - 1, 0});
         if (gathered->changes != changes) {
             // Gathered anew at the end, then moved into its place.
@@ -192,7 +193,8 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near
         }
         for (std::size_t i = first; i < first + gathered->count; ++i) {
             const int proxy = near.proxies[i];
-            if (b2TestOverlap(tree.GetFatAABB(proxy), box)) visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
+            if (b2TestOverlap(tree.GetFatAABB(proxy), box))
+                visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
         }
         return true;
     });

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-
 namespace gy {
 
 // What a moving fixture's trigger search keeps of the query trees from step to step: the boxes filed there

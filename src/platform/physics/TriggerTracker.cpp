@@ -27,7 +27,9 @@ std::uint64_t TriggerTracker::KeyOf(const Collider& a, const Collider& b) {
     return (static_cast<std::uint64_t>(idA) << 32) | idB;
 }
 
-void TriggerTracker::Found(Collider& a, Collider& b) { found_.push_back({KeyOf(a, b), &a, &b, a.GetInstanceID()}); }
+void TriggerTracker::Found(Collider& a, Collider& b) {
+    found_.push_back({KeyOf(a, b), &a, &b, a.GetInstanceID()});
+}
 
 bool TriggerTracker::IsTouching(std::uint64_t key) const {
     auto it = std::lower_bound(touching_.begin(), touching_.end(), Pair{key, nullptr, nullptr, 0}, kByKey);
@@ -38,7 +40,8 @@ void TriggerTracker::EndStep() {
     // Only the searches' few pairs need sorting: the kept ones, often the many, are in order already.
     std::sort(found_.begin(), found_.end(), kByKeyThenA);
     merged_.clear();
-    std::merge(found_.begin(), found_.end(), kept_.begin(), kept_.end(), std::back_inserter(merged_), kByKeyThenA);
+    std::merge(found_.begin(), found_.end(), kept_.begin(), kept_.end(), std::back_inserter(merged_),
+               kByKeyThenA);
     merged_.erase(std::unique(merged_.begin(), merged_.end(), kSameKey), merged_.end());
 
     events_.clear();

@@ -111,7 +111,7 @@ TEST_F(PhysicsTest, AWalkerMeetsCollidersThatAppearOrMoveInItsWay) {
         const Vec3 inTheWay{-0.25f, 0, c.change == Change::Nudge ? 0.47f : 0.0f};
         BoxCollider* obstacle = Box("Obstacle", c.change == Change::Enable ? inTheWay : start,
                                     {0.5f, 1, 0.5f}, !c.walkerIsTrigger);
-        // One of its kind far off, so that the walker's first search already finds the obstacle's tree filled.
+        // One of its kind far off, so that the obstacle's tree is not empty when the walker first searches.
         BoxCollider* bystander = Box("Bystander", {0, 0, -10}, {0.5f, 1, 0.5f}, !c.walkerIsTrigger);
         if (c.obstacleRests) {
             Body(obstacle, true);
