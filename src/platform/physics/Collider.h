@@ -8,6 +8,7 @@
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
 #include "platform/physics/ColliderFootprint.h"
+#include "platform/physics/NearBoxes.h"
 #include "platform/physics/TreePlace.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/TransformWatcher.h"
@@ -75,6 +76,7 @@ private:
     // rebuilt is searched in the next step whatever its pose.
     float searchedX_ = 0.0f, searchedY_ = 0.0f, searchedAngleSin_ = 0.0f, searchedAngleCos_ = 0.0f;
     std::uint64_t searchedStep_ = 0;
+    NearBoxes nearBoxes_;  // what its searches keep of the boxes round it
     bool searchStale_ = true;
     bool poseWritten_ = false;     // its static body was moved since the last search
     bool awaitingSearch_ = false;  // static, and listed for the next search

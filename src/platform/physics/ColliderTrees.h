@@ -5,11 +5,13 @@
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_shape.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/NearBoxes.h"
 #include "platform/physics/TreePlace.h"
 
 namespace gy {
@@ -47,8 +49,8 @@ public:
 
     TreePlace Insert(b2Fixture& fixture, int layer);
     void Remove(TreePlace place);
-    // Follows the fixture's current box, into another tree when its layer or kind changed.
-    void Follow(b2Fixture& fixture, int layer, TreePlace& place);
+    // Follows the fixture's current box (BoxOf it), into another tree when its layer or kind changed.
+    void Follow(b2Fixture& fixture, const b2AABB& box, int layer, TreePlace& place);
 
     // Whether any fixture of the given layers is kept, among the solids or (when asked) the triggers too.
     bool Holds(LayerMask layers, bool triggers) const {
@@ -65,6 +67,11 @@ public:
     void Query(const b2AABB& box, LayerMask layers, unsigned kinds, Visit&& visit) const {
         QuerySlots(box, Slots{layers.value}, kinds, visit);
     }
+
+    // As Query over every layer, without stopping early, but answering from what `near` kept of each tree
+    // where that still holds, and gathering it again where not.
+    template <typename Visit>
+    void QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const;
 
     // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose
     // box the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do.
@@ -85,6 +92,10 @@ private:
         return kKinds * SlotOf(layer) + KindIndex(KindOf(fixture));
     }
 
+    // How far round a moving fixture's box its neighbours are gathered: a walking worker crosses that in a
+    // dozen steps or more.
+    static constexpr float kNearReach = 1.0f;
+
     template <typename Visit>
     struct Walker {
         const b2DynamicTree& tree;
@@ -96,6 +107,12 @@ private:
             if (clip >= 0.0f && clip < clippedAt) clippedAt = clip;
             return clip;
         }
+    };
+
+    template <typename Keep>
+    struct Gatherer {
+        Keep& keep;
+        bool QueryCallback(int32 proxy) { return keep(proxy); }
     };
 
     // Calls `walk(tree)` for each tree that holds something, among those of the given kinds and slots, kind
@@ -114,6 +131,8 @@ private:
 
     std::array<b2DynamicTree, kKinds * kLayerSlots> trees_;
     std::array<int, kKinds * kLayerSlots> counts_{};
+    // For each tree, how often a box was added, taken away or refiled in it.
+    std::array<std::uint64_t, kKinds * kLayerSlots> changes_{};
     std::array<Slots, kKinds> filled_{};  // for each kind, the slots whose tree holds something
 };
 
@@ -137,6 +156,47 @@ void ColliderTrees::QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, V
         Walker<decltype(until)> walker{tree, until, 1.0f};
         tree.Query(&walker, box);
         return going;
+    });
+}
+
+template <typename Visit>
+void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const {
+    if (!near.reach.Contains(box)) {
+        const b2Vec2 reach(kNearReach, kNearReach);
+        near.reach = {box.lowerBound - reach, box.upperBound + reach};
+        near.trees.clear();
+        near.proxies.clear();
+    }
+    EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
+        const int index = static_cast<int>(&tree - trees_.data());
+        const std::uint64_t changes = changes_[static_cast<std::size_t>(index)];
+        std::size_t first = 0;
+        auto gathered = near.trees.begin();
+        for (; gathered != near.trees.end() && gathered->tree != index; ++gathered) first += gathered->count;
+        // A tree not met before is listed as changed since, so that it is gathered now.
+        if (gathered == near.trees.end()) gathered = near.trees.insert(gathered, {index, changes - 1, 0});
+        if (gathered->changes != changes) {
+            // Gathered anew at the end, then moved into its place.
+            const auto start = near.proxies.begin() + static_cast<std::ptrdiff_t>(first);
+            near.proxies.erase(start, start + static_cast<std::ptrdiff_t>(gathered->count));
+            const std::size_t end = near.proxies.size();
+            auto keep = [&](int proxy) {
+                near.proxies.push_back(proxy);
+                return true;
+            };
+            Gatherer<decltype(keep)> gatherer{keep};
+            tree.Query(&gatherer, near.reach);
+            std::rotate(near.proxies.begin() + static_cast<std::ptrdiff_t>(first),
+                        near.proxies.begin() + static_cast<std::ptrdiff_t>(end), near.proxies.end());
+            gathered->changes = changes;
+            gathered->count = near.proxies.size() - end;
+        }
+        for (std::size_t i = first; i < first + gathered->count; ++i) {
+            const int proxy = near.proxies[i];
+            if (b2TestOverlap(tree.GetFatAABB(proxy), box))
+                visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
+        }
+        return true;
     });
 }
 

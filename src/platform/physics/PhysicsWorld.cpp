@@ -220,7 +220,8 @@ void PhysicsWorld::Rebuild(Collider& collider) {
 }
 
 void PhysicsWorld::LayerChanged(Collider& collider) {
-    trees_.Follow(*collider.fixture_, collider.gameObject().layer(), collider.treePlace_);
+    trees_.Follow(*collider.fixture_, ColliderTrees::BoxOf(*collider.fixture_), collider.gameObject().layer(),
+                  collider.treePlace_);
 }
 
 void PhysicsWorld::Reattach(const Transform& root) {
@@ -446,8 +447,9 @@ void PhysicsWorld::FindTriggerOverlaps() {
     movedThisStep_.clear();
     auto follow = [this](Collider& collider) {
         if (!MovedSinceSearched(collider)) return;
-        trees_.Follow(*collider.fixture_, collider.gameObject().layer(), collider.treePlace_);
-        movedThisStep_.push_back(&collider);
+        const b2AABB box = ColliderTrees::BoxOf(*collider.fixture_);
+        trees_.Follow(*collider.fixture_, box, collider.gameObject().layer(), collider.treePlace_);
+        movedThisStep_.push_back({&collider, box});
     };
     for (Collider* collider : carried_) follow(*collider);
     for (Collider* collider : staticsToSearch_) {
@@ -455,10 +457,10 @@ void PhysicsWorld::FindTriggerOverlaps() {
         follow(*collider);
     }
     staticsToSearch_.clear();
-    for (Collider* collider : movedThisStep_) {
+    for (const auto& [collider, box] : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
-        trees_.Query(ColliderTrees::BoxOf(fixture), TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)),
-                     TriggerQuery(*collider, fixture, triggers_));
+        trees_.QueryNear(box, TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)), collider->nearBoxes_,
+                         TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;

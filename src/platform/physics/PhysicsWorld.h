@@ -108,7 +108,12 @@ private:
     std::vector<Collider*> changedColliders_, pushingColliders_;
     std::vector<Rigidbody*> changedBodies_, pushingBodies_;
     ColliderTrees trees_;
-    std::vector<Collider*> movedThisStep_;
+    // The colliders whose trigger pairs this step searches, with their boxes as followed.
+    struct Moved {
+        Collider* collider;
+        b2AABB box;
+    };
+    std::vector<Moved> movedThisStep_;
     std::vector<OverlapHit> overlapHits_;
     TriggerTracker triggers_;
     std::uint64_t step_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,6 +11,13 @@ namespace gy {
 
 namespace {
 constexpr auto kByKey = [](const auto& x, const auto& y) { return x.key < y.key; };
+// A pair of two triggers is found as (a, b) and as (b, a), maybe by more than one search: the one kept,
+// which decides whose callbacks run first, must not depend on the order of the searches.
+constexpr auto kByKeyThenA = [](const auto& x, const auto& y) {
+    if (x.key != y.key) return x.key < y.key;
+    return x.idOfA < y.idOfA;
+};
+constexpr auto kSameKey = [](const auto& x, const auto& y) { return x.key == y.key; };
 }  // namespace
 
 std::uint64_t TriggerTracker::KeyOf(const Collider& a, const Collider& b) {
@@ -19,28 +27,28 @@ std::uint64_t TriggerTracker::KeyOf(const Collider& a, const Collider& b) {
     return (static_cast<std::uint64_t>(idA) << 32) | idB;
 }
 
-void TriggerTracker::Found(Collider& a, Collider& b) { found_.push_back({KeyOf(a, b), &a, &b}); }
+void TriggerTracker::Found(Collider& a, Collider& b) {
+    found_.push_back({KeyOf(a, b), &a, &b, a.GetInstanceID()});
+}
 
 bool TriggerTracker::IsTouching(std::uint64_t key) const {
-    auto it = std::lower_bound(touching_.begin(), touching_.end(), Pair{key, nullptr, nullptr}, kByKey);
+    auto it = std::lower_bound(touching_.begin(), touching_.end(), Pair{key, nullptr, nullptr, 0}, kByKey);
     return it != touching_.end() && it->key == key;
 }
 
 void TriggerTracker::EndStep() {
-    // A pair of two triggers is found as (a, b) and as (b, a), maybe by more than one search: the one kept,
-    // which decides whose callbacks run first, must not depend on the order of the searches.
-    std::sort(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) {
-        if (x.key != y.key) return x.key < y.key;
-        return x.a->GetInstanceID() < y.a->GetInstanceID();
-    });
-    found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                 found_.end());
+    // Only the searches' few pairs need sorting: the kept ones, often the many, are in order already.
+    std::sort(found_.begin(), found_.end(), kByKeyThenA);
+    merged_.clear();
+    std::merge(found_.begin(), found_.end(), kept_.begin(), kept_.end(), std::back_inserter(merged_),
+               kByKeyThenA);
+    merged_.erase(std::unique(merged_.begin(), merged_.end(), kSameKey), merged_.end());
 
     events_.clear();
     auto before = touching_.begin();
-    auto now = found_.begin();
-    while (before != touching_.end() || now != found_.end()) {
-        if (now == found_.end() || (before != touching_.end() && before->key < now->key)) {
+    auto now = merged_.begin();
+    while (before != touching_.end() || now != merged_.end()) {
+        if (now == merged_.end() || (before != touching_.end() && before->key < now->key)) {
             events_.push_back({before->key, before->a, before->b, false});
             ++before;
         } else if (before == touching_.end() || now->key < before->key) {
@@ -51,7 +59,7 @@ void TriggerTracker::EndStep() {
             ++now;
         }
     }
-    touching_.swap(found_);
+    touching_.swap(merged_);
 
     // Exits first, so a body that leaves one zone for another hears them in that order.
     for (const bool enters : {false, true}) {

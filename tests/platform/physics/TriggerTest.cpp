@@ -93,6 +93,53 @@ TEST_F(PhysicsTest, PairsAtRestLastWhileOthersComeAndGo) {
               Sorted({"enter Zone", "enter Pad", "enter Parked", "exit Zone", "exit Pad", "exit Parked"}));
 }
 
+// A moving collider's search keeps what it found round it from step to step: a collider that appears, or is
+// moved by code, in its way while it walks is met all the same.
+TEST_F(PhysicsTest, AWalkerMeetsCollidersThatAppearOrMoveInItsWay) {
+    enum class Change { Enable, MoveIn, Nudge };
+    struct Case {
+        Change change;
+        bool walkerIsTrigger;  // else the obstacle is a trigger zone, not a solid post
+        bool obstacleRests;    // on a body of its own, else static
+    };
+    for (const Case c : {Case{Change::Enable, false, false}, Case{Change::Enable, true, false},
+                         Case{Change::MoveIn, false, false}, Case{Change::Nudge, false, false},
+                         Case{Change::Enable, false, true}, Case{Change::MoveIn, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.change) * 4 + c.walkerIsTrigger * 2 + c.obstacleRests);
+        // Ahead of the walker, or beside its way until nudged, or far off until moved in.
+        const Vec3 start = c.change == Change::MoveIn ? Vec3{-0.25f, 0, 10} : Vec3{-0.25f, 0, 0.55f};
+        const Vec3 inTheWay{-0.25f, 0, c.change == Change::Nudge ? 0.47f : 0.0f};
+        BoxCollider* obstacle = Box("Obstacle", c.change == Change::Enable ? inTheWay : start,
+                                    {0.5f, 1, 0.5f}, !c.walkerIsTrigger);
+        // One of its kind far off, so that the obstacle's tree is not empty when the walker first searches.
+        BoxCollider* bystander = Box("Bystander", {0, 0, -10}, {0.5f, 1, 0.5f}, !c.walkerIsTrigger);
+        if (c.obstacleRests) {
+            Body(obstacle, true);
+            Body(bystander, true);
+        }
+        if (c.change == Change::Enable) obstacle->gameObject().SetActive(false);
+        BoxCollider* walkerBox = Box("Walker", {-1, 0, 0}, {0.5f, 1, 0.5f}, c.walkerIsTrigger);
+        Drive(walkerBox, {0.5f, 0, 0}, true);  // touches the obstacle's place after 0.5 s
+        TriggerLog* walker = Listen(walkerBox);
+
+        Advance(0.2f);
+        if (c.change == Change::Enable) {
+            obstacle->gameObject().SetActive(true);
+        } else {
+            obstacle->transform().SetPosition(inTheWay);
+        }
+        Advance(0.1f);
+        EXPECT_TRUE(walker->heard.empty());
+        Advance(0.5f);
+        EXPECT_EQ(walker->heard, Heard{"enter Obstacle"});
+
+        Destroy(&obstacle->gameObject());
+        Destroy(&bystander->gameObject());
+        Destroy(&walkerBox->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
     BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
