@@ -53,6 +53,7 @@ protected:
     void ShapeChanged();
 
 private:
+    friend class Physics;
     friend class PhysicsWorld;
 
     void TransformMayHaveChanged() override;

@@ -29,7 +29,28 @@ struct QueryFilter {
         auto* collider = reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
         return mask.Contains(collider->gameObject().layer()) ? collider : nullptr;
     }
+    // The fixture's collider when the filter takes it and the ray meets it.
+    Collider* Meets(b2Fixture& fixture, const b2RayCastInput& input, b2RayCastOutput& output) const {
+        if (!Admits(fixture) || !fixture.RayCast(&output, input, 0)) return nullptr;
+        return Accept(fixture);
+    }
 };
+
+// A ray as the trees take it, and how far along the ground its whole length reaches.
+struct PlaneRay {
+    b2RayCastInput input;
+    float reach;
+};
+
+// Empty when the ray has no length along the ground.
+std::optional<PlaneRay> ToPlaneRay(Vec3 origin, Vec3 direction, float maxDistance) {
+    const b2Vec2 along = plane::ToPlane(direction);
+    const float length = along.Length();
+    const float reach = std::min(maxDistance, kLongestRay);
+    if (length < 1e-6f || !(reach > 0.0f)) return std::nullopt;
+    const b2Vec2 start = plane::ToPlane(origin);
+    return PlaneRay{{start, start + (reach / length) * along, 1.0f}, reach};
+}
 
 // Keeps the nearest hit of the fixtures the filter takes; the trees hand it only the kinds the filter may
 // take.
@@ -39,8 +60,7 @@ public:
 
     float operator()(b2Fixture& fixture, const b2RayCastInput& input) {
         b2RayCastOutput output;
-        if (!filter_.Admits(fixture) || !fixture.RayCast(&output, input, 0)) return input.maxFraction;
-        Collider* collider = filter_.Accept(fixture);
+        Collider* collider = filter_.Meets(fixture, input, output);
         if (!collider) return input.maxFraction;
         nearest = collider;
         fraction = output.fraction;
@@ -53,6 +73,23 @@ public:
     b2Vec2 point;
     b2Vec2 normal;
     float fraction = 1.0f;
+
+private:
+    QueryFilter filter_;
+};
+
+// Ends every walk at the first fixture the filter takes that the ray meets.
+class AnyHit {
+public:
+    explicit AnyHit(QueryFilter filter) : filter_(filter) {}
+
+    float operator()(b2Fixture& fixture, const b2RayCastInput& input) {
+        b2RayCastOutput output;
+        met = filter_.Meets(fixture, input, output);
+        return met ? 0.0f : input.maxFraction;
+    }
+
+    Collider* met = nullptr;
 
 private:
     QueryFilter filter_;
@@ -96,18 +133,29 @@ PhysicsWorld& World() {
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                            bool includeTriggers) {
-    const b2Vec2 along = plane::ToPlane(direction);
-    const float length = along.Length();
-    const float reach = std::min(maxDistance, kLongestRay);
-    if (length < 1e-6f || !(reach > 0.0f)) return std::nullopt;
-
-    const b2Vec2 start = plane::ToPlane(origin);
-    const b2Vec2 end = start + (reach / length) * along;
+    const std::optional<PlaneRay> ray = ToPlaneRay(origin, direction, maxDistance);
+    if (!ray) return std::nullopt;
     NearestHit hit(QueryFilter{mask, includeTriggers});
-    World().trees().RayCast(b2RayCastInput{start, end, 1.0f}, mask, includeTriggers, hit);
+    World().trees().RayCast(ray->input, mask, includeTriggers, hit);
     if (!hit.nearest) return std::nullopt;
     return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
-                      hit.fraction * reach};
+                      hit.fraction * ray->reach};
+}
+
+Collider* Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                              bool includeTriggers, const Collider* likelyHit) {
+    const std::optional<PlaneRay> ray = ToPlaneRay(origin, direction, maxDistance);
+    if (!ray) return nullptr;
+    const QueryFilter filter{mask, includeTriggers};
+    // A collider in the world stands in a tree whose box holds its fixture, so the walk would reach any
+    // fixture this ray meets: when the likely one is met, so would something be in the walk.
+    if (likelyHit && likelyHit->fixture_) {
+        b2RayCastOutput output;
+        if (Collider* met = filter.Meets(*likelyHit->fixture_, ray->input, output)) return met;
+    }
+    AnyHit hit(filter);
+    World().trees().RayCast(ray->input, mask, includeTriggers, hit);
+    return hit.met;
 }
 
 int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Collider*> results, LayerMask mask,

@@ -23,6 +23,12 @@ public:
                                              LayerMask mask = LayerMask::DefaultRaycastLayers(),
                                              bool includeTriggers = true);
 
+    // Some collider on `mask` that the same ray meets, not necessarily the nearest, or null when it meets none:
+    // for callers that only ask whether the way is clear. `likelyHit`, when given, is tried before the world:
+    // a caller that casts the same ray frame after frame passes what it met last time, usually still there.
+    static Collider* RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                bool includeTriggers = true, const Collider* likelyHit = nullptr);
+
     // Fills `results` with colliders on `mask` that touch the capsule from `bottom` to `top` (seen from above:
     // a circle when upright), nearest to its axis first, and of two as near the older first; returns how many it
     // wrote. When more touch than `results` holds, the nearest are kept. Allocates nothing once warm.

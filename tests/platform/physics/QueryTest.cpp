@@ -81,6 +81,46 @@ TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
     }
 }
 
+TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStillMeets) {
+    PhysicsLayers::Define(8, "ConveyorItem");
+    const LayerMask items = LayerMask::GetMask({"ConveyorItem"});
+    struct Case {
+        const char* name;
+        void (*change)(BoxCollider& likely);
+        bool triggers;
+        const char* met;  // what the ray then meets, "" for nothing
+    };
+    const Case cases[] = {
+        {"unchanged", [](BoxCollider&) {}, true, "Likely"},
+        {"moved out of the ray", [](BoxCollider& b) { b.transform().SetPosition({0.5f, 0, 3}); }, true, ""},
+        {"moved beyond the ray's end", [](BoxCollider& b) { b.transform().SetPosition({1.5f, 0, 0}); }, true, ""},
+        {"disabled", [](BoxCollider& b) { b.SetEnabled(false); }, true, ""},
+        {"off the mask", [](BoxCollider& b) { b.gameObject().SetLayer(0); }, true, ""},
+        {"a trigger while triggers are skipped", [](BoxCollider& b) { b.SetTrigger(true); }, false, ""},
+        {"a trigger while triggers count", [](BoxCollider& b) { b.SetTrigger(true); }, true, "Likely"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* likely = Box("Likely", {0.5f, 0, 0}, {0.2f, 1, 0.2f});
+        likely->gameObject().SetLayer(8);
+        BoxCollider* beside = Box("Beside", {0.5f, 0, 1}, {0.2f, 1, 0.2f});  // never in the ray
+        beside->gameObject().SetLayer(8);
+        Frames(1);
+        c.change(*likely);
+        Frames(1);
+        auto nearest = Physics::Raycast({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers);
+        for (const Collider* tried : {static_cast<const Collider*>(likely), static_cast<const Collider*>(beside),
+                                      static_cast<const Collider*>(nullptr)}) {
+            Collider* met = Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers, tried);
+            EXPECT_EQ(met ? met->gameObject().name() : "", c.met);
+            EXPECT_EQ(met != nullptr, nearest.has_value());
+        }
+        Destroy(&likely->gameObject());
+        Destroy(&beside->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(PhysicsTest, RayTakesTheNearestOfSolidsAndTriggersAndFollowsAChangeOfKind) {
     BoxCollider* wall = Box("Wall", {2, 0, 0}, {0.5f, 1, 2});
     BoxCollider* zone = Box("Zone", {4, 0, 0}, {0.5f, 1, 2}, true);
