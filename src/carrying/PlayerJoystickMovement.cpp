@@ -102,11 +102,12 @@ Vec3 PlayerJoystickMovement::SlideAlongWalls(Vec3 direction) const {
     const bool othersNear = Physics::OverlapCapsule(origin, origin + alongGround,
                                                     kWidestRayOffset + kRayBandMargin, anyOther, others, false) > 0;
     const LayerMask searched = othersNear ? LayerMask::All() : own;
-    for (const WallRay& ray : kWallRays) {
-        // Triggers (station zones, parked cars) are not walls, and seeing one first must not hide a wall.
-        auto hit = Physics::Raycast(origin + right * ray.sideOffset, direction, ray.length, searched, false);
-        if (hit) return Flat(Vec3::ProjectOnPlane(direction, hit->normal)).normalized();
-    }
+    std::array<Physics::Ray, kWallRays.size()> rays;
+    for (std::size_t i = 0; i < kWallRays.size(); ++i)
+        rays[i] = {origin + right * kWallRays[i].sideOffset, direction, kWallRays[i].length};
+    // Triggers (station zones, parked cars) are not walls, and seeing one first must not hide a wall.
+    if (auto hit = Physics::RaycastFirst(rays, searched, false))
+        return Flat(Vec3::ProjectOnPlane(direction, hit->normal)).normalized();
     return direction;
 }
 

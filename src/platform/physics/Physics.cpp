@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -70,12 +71,56 @@ public:
     }
 
     Collider* nearest = nullptr;
-    b2Vec2 point;
-    b2Vec2 normal;
+    b2Vec2 point = b2Vec2_zero;
+    b2Vec2 normal = b2Vec2_zero;
     float fraction = 1.0f;
 
 private:
     QueryFilter filter_;
+};
+
+// The ray's hit from the nearest one a walk kept.
+std::optional<RaycastHit> HitOf(const NearestHit& hit, Vec3 origin, float reach) {
+    if (!hit.nearest) return std::nullopt;
+    return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
+                      hit.fraction * reach};
+}
+
+// The fixtures the filter takes in a box round a whole fan of rays, in the order the trees hand them over,
+// which is the order a ray's own walk meets them in. Any fixture a ray of the fan meets is among them, so
+// trying each in turn, clipped as the walk clips, gives every ray the hit its walk gives it; the walk would
+// skip only fixtures the clipped ray cannot meet. Too many near the fan, and each ray walks the trees itself.
+class FanCandidates {
+public:
+    explicit FanCandidates(QueryFilter filter) : filter_(filter) {}
+
+    bool operator()(b2Fixture& fixture) {
+        if (!filter_.Admits(fixture) || !filter_.Accept(fixture)) return true;
+        if (count_ == fixtures_.size()) {
+            overflowed = true;
+            return false;
+        }
+        fixtures_[count_++] = &fixture;
+        return true;
+    }
+
+    std::optional<RaycastHit> Nearest(const std::optional<PlaneRay>& plane, Vec3 origin) const {
+        if (!plane) return std::nullopt;
+        NearestHit hit(filter_);
+        b2RayCastInput input = plane->input;
+        for (std::size_t i = 0; i < count_; ++i) {
+            input.maxFraction = hit(*fixtures_[i], input);
+            if (input.maxFraction == 0.0f) break;  // as a walk ends at a hit right where the ray starts
+        }
+        return HitOf(hit, origin, plane->reach);
+    }
+
+    bool overflowed = false;
+
+private:
+    QueryFilter filter_;
+    std::array<b2Fixture*, 16> fixtures_{};
+    std::size_t count_ = 0;
 };
 
 // Ends every walk at the first fixture the filter takes that the ray meets.
@@ -137,9 +182,35 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     if (!ray) return std::nullopt;
     NearestHit hit(QueryFilter{mask, includeTriggers});
     World().trees().RayCast(ray->input, mask, includeTriggers, hit);
-    if (!hit.nearest) return std::nullopt;
-    return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
-                      hit.fraction * ray->reach};
+    return HitOf(hit, origin, ray->reach);
+}
+
+std::optional<RaycastHit> Physics::RaycastFirst(std::span<const Ray> rays, LayerMask mask, bool includeTriggers) {
+    std::array<std::optional<PlaneRay>, 8> planes;
+    FanCandidates near(QueryFilter{mask, includeTriggers});
+    bool eachWalks = rays.size() > planes.size();
+    if (!eachWalks) {
+        b2AABB fan{{kLongestRay, kLongestRay}, {-kLongestRay, -kLongestRay}};
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            planes[i] = ToPlaneRay(rays[i].origin, rays[i].direction, rays[i].maxDistance);
+            if (!planes[i]) continue;
+            fan.lowerBound = b2Min(fan.lowerBound, b2Min(planes[i]->input.p1, planes[i]->input.p2));
+            fan.upperBound = b2Max(fan.upperBound, b2Max(planes[i]->input.p1, planes[i]->input.p2));
+        }
+        if (!(fan.lowerBound.x <= fan.upperBound.x)) return std::nullopt;  // no ray has any length
+        const unsigned kinds =
+            includeTriggers ? ColliderTrees::kSolids | ColliderTrees::kTriggers : ColliderTrees::kSolids;
+        World().trees().Query(fan, mask, kinds, near);
+        eachWalks = near.overflowed;
+    }
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const Ray& ray = rays[i];
+        std::optional<RaycastHit> hit =
+            eachWalks ? Raycast(ray.origin, ray.direction, ray.maxDistance, mask, includeTriggers)
+                      : near.Nearest(planes[i], ray.origin);
+        if (hit) return hit;
+    }
+    return std::nullopt;
 }
 
 Collider* Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "PhysicsScene.h"
@@ -79,6 +80,54 @@ TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
         EXPECT_EQ(Physics::OverlapCapsule({2, 0, 0}, {2, 20, 0}, 1.5f, found, c.mask, c.triggers),
                   c.overlaps);
     }
+}
+
+TEST_F(PhysicsTest, AFanOfRaysGivesTheFirstHitEachRayWouldGiveOnItsOwn) {
+    // A yard of boxes and balls, turned, some triggers, some on another layer, some carried by bodies: packed
+    // tight enough that long fans pass more colliders than a fan gathers, and fall back to a walk for each ray.
+    PhysicsLayers::Define(8, "ConveyorItem");
+    for (int i = 0; i < 36; ++i) {
+        const Vec3 at{0.7f * static_cast<float>(i % 6), 0, 0.7f * static_cast<float>(i / 6)};
+        Collider* made = i % 3 == 0 ? static_cast<Collider*>(Ball("Ball " + std::to_string(i), at, 0.2f, i % 4 == 0))
+                                    : Box("Box " + std::to_string(i), at, {0.3f, 1, 0.2f + 0.05f * (i % 5)}, i % 4 == 0);
+        made->transform().SetRotation(Quat::Euler(0, 17.0f * static_cast<float>(i), 0));
+        if (i % 5 == 0) made->gameObject().SetLayer(8);
+        if (i % 7 == 0) Body(made, true);
+    }
+    Frames(1);
+    struct Fan {
+        float length;
+        LayerMask mask;
+        bool triggers;
+    };
+    const Fan fans[] = {{0.85f, LayerMask::All(), false},
+                        {0.85f, LayerMask::All(), true},
+                        {0.85f, LayerMask::GetMask({"ConveyorItem"}), true},
+                        {3.0f, LayerMask::All(), false}};
+    for (const Fan& fan : fans) {
+        for (int step = 0; step < 60; ++step) {
+            const Vec3 origin{-0.5f + 0.11f * static_cast<float>(step), 0.2f, -0.3f + 0.07f * static_cast<float>(step)};
+            const Quat turn = Quat::Euler(0, 29.0f * static_cast<float>(step), 0);
+            const Vec3 ahead = turn * Vec3::forward();
+            const Vec3 right = turn * Vec3::right();
+            std::array<Physics::Ray, 5> rays;
+            for (std::size_t r = 0; r < rays.size(); ++r)
+                rays[r] = {origin + right * (0.25f * static_cast<float>(r) - 0.5f), ahead, fan.length};
+            std::optional<RaycastHit> alone;
+            for (const Physics::Ray& ray : rays) {
+                if ((alone = Physics::Raycast(ray.origin, ray.direction, ray.maxDistance, fan.mask, fan.triggers))) break;
+            }
+            const std::optional<RaycastHit> together = Physics::RaycastFirst(rays, fan.mask, fan.triggers);
+            SCOPED_TRACE(testing::Message() << "length " << fan.length << ", step " << step);
+            ASSERT_EQ(together.has_value(), alone.has_value());
+            if (!alone) continue;
+            EXPECT_EQ(together->collider, alone->collider);
+            EXPECT_EQ(together->distance, alone->distance);  // the same bits, not merely near
+            EXPECT_EQ(together->normal, alone->normal);
+            EXPECT_EQ(together->point, alone->point);
+        }
+    }
+    EXPECT_FALSE(Physics::RaycastFirst(std::array<Physics::Ray, 1>{{{{}, Vec3::up(), 5.0f}}}, LayerMask::All()));
 }
 
 TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStillMeets) {
