@@ -34,7 +34,10 @@ TEST_F(ResourceItemTest, AQueuedItemSeesWhatBlockedItGoAndWhatTakesItsPlace) {
     };
     const Case cases[] = {
         {"stays", [](ResourceItem&, ResourceItem&) {}, false},
-        {"moved aside", [](ResourceItem& ahead, ResourceItem&) { ahead.transform().SetPosition({2, 0, 0.4f}); },
+        {"moved aside",
+         [](ResourceItem& ahead, ResourceItem&) {
+             ahead.transform().SetPosition({2, 0, 0.4f});
+         },
          true},
         {"taken off the belt", [](ResourceItem& ahead, ResourceItem&) { ahead.SetShowRoom(); }, true},
         {"moved aside with another just behind it",

@@ -185,12 +185,13 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     return HitOf(hit, origin, ray->reach);
 }
 
-std::optional<RaycastHit> Physics::RaycastFirst(std::span<const Ray> rays, LayerMask mask, bool includeTriggers) {
+std::optional<RaycastHit> Physics::RaycastFirst(std::span<const Ray> rays, LayerMask mask,
+                                                bool includeTriggers) {
     std::array<std::optional<PlaneRay>, 8> planes;
     FanCandidates near(QueryFilter{mask, includeTriggers});
     bool eachWalks = rays.size() > planes.size();
     if (!eachWalks) {
-        b2AABB fan{{kLongestRay, kLongestRay}, {-kLongestRay, -kLongestRay}};
+        b2AABB fan{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
         for (std::size_t i = 0; i < rays.size(); ++i) {
             planes[i] = ToPlaneRay(rays[i].origin, rays[i].direction, rays[i].maxDistance);
             if (!planes[i]) continue;

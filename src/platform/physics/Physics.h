@@ -29,14 +29,14 @@ public:
         Vec3 direction;
         float maxDistance;
     };
-    // The hit of the first of `rays`, in their order, that meets a collider on `mask`: each ray's hit is the one
-    // Raycast gives it. Rays that lie close together cost about one walk of the world between them.
+    // The hit of the first of `rays`, in their order, that meets a collider on `mask`: the very hit Raycast
+    // gives that ray. Rays that lie close together cost about one walk of the world between them.
     static std::optional<RaycastHit> RaycastFirst(std::span<const Ray> rays, LayerMask mask,
                                                   bool includeTriggers = true);
 
-    // Some collider on `mask` that the same ray meets, not necessarily the nearest, or null when it meets none:
+    // Some collider on `mask` that the ray meets, not necessarily the nearest, or null when it meets none;
     // for callers that only ask whether the way is clear. `likelyHit`, when given, is tried before the world:
-    // a caller that casts the same ray frame after frame passes what it met last time, usually still there.
+    // a caller casting the same ray every frame passes what it met the last time.
     static Collider* RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                 bool includeTriggers = true, const Collider* likelyHit = nullptr);
 

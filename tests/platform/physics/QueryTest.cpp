@@ -84,12 +84,14 @@ TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
 
 TEST_F(PhysicsTest, AFanOfRaysGivesTheFirstHitEachRayWouldGiveOnItsOwn) {
     // A yard of boxes and balls, turned, some triggers, some on another layer, some carried by bodies: packed
-    // tight enough that long fans pass more colliders than a fan gathers, and fall back to a walk for each ray.
+    // tight enough that long fans pass more colliders than a fan gathers, and fall back to a walk for each
+    // ray.
     PhysicsLayers::Define(8, "ConveyorItem");
-    for (int i = 0; i < 36; ++i) {
-        const Vec3 at{0.7f * static_cast<float>(i % 6), 0, 0.7f * static_cast<float>(i / 6)};
-        Collider* made = i % 3 == 0 ? static_cast<Collider*>(Ball("Ball " + std::to_string(i), at, 0.2f, i % 4 == 0))
-                                    : Box("Box " + std::to_string(i), at, {0.3f, 1, 0.2f + 0.05f * (i % 5)}, i % 4 == 0);
+    for (int i = 0; i < 64; ++i) {
+        const Vec3 at{0.4f * static_cast<float>(i % 8), 0, 0.4f * static_cast<float>(i / 8)};
+        Collider* made =
+            i % 3 == 0 ? static_cast<Collider*>(Ball("Ball " + std::to_string(i), at, 0.15f, i % 4 == 0))
+                       : Box("Box " + std::to_string(i), at, {0.25f, 1, 0.15f + 0.04f * (i % 5)}, i % 4 == 0);
         made->transform().SetRotation(Quat::Euler(0, 17.0f * static_cast<float>(i), 0));
         if (i % 5 == 0) made->gameObject().SetLayer(8);
         if (i % 7 == 0) Body(made, true);
@@ -106,7 +108,8 @@ TEST_F(PhysicsTest, AFanOfRaysGivesTheFirstHitEachRayWouldGiveOnItsOwn) {
                         {3.0f, LayerMask::All(), false}};
     for (const Fan& fan : fans) {
         for (int step = 0; step < 60; ++step) {
-            const Vec3 origin{-0.5f + 0.11f * static_cast<float>(step), 0.2f, -0.3f + 0.07f * static_cast<float>(step)};
+            const Vec3 origin{-0.3f + 0.05f * static_cast<float>(step), 0.2f,
+                              -0.2f + 0.045f * static_cast<float>(step)};
             const Quat turn = Quat::Euler(0, 29.0f * static_cast<float>(step), 0);
             const Vec3 ahead = turn * Vec3::forward();
             const Vec3 right = turn * Vec3::right();
@@ -115,7 +118,9 @@ TEST_F(PhysicsTest, AFanOfRaysGivesTheFirstHitEachRayWouldGiveOnItsOwn) {
                 rays[r] = {origin + right * (0.25f * static_cast<float>(r) - 0.5f), ahead, fan.length};
             std::optional<RaycastHit> alone;
             for (const Physics::Ray& ray : rays) {
-                if ((alone = Physics::Raycast(ray.origin, ray.direction, ray.maxDistance, fan.mask, fan.triggers))) break;
+                if ((alone = Physics::Raycast(ray.origin, ray.direction, ray.maxDistance, fan.mask,
+                                              fan.triggers)))
+                    break;
             }
             const std::optional<RaycastHit> together = Physics::RaycastFirst(rays, fan.mask, fan.triggers);
             SCOPED_TRACE(testing::Message() << "length " << fan.length << ", step " << step);
@@ -127,7 +132,8 @@ TEST_F(PhysicsTest, AFanOfRaysGivesTheFirstHitEachRayWouldGiveOnItsOwn) {
             EXPECT_EQ(together->point, alone->point);
         }
     }
-    EXPECT_FALSE(Physics::RaycastFirst(std::array<Physics::Ray, 1>{{{{}, Vec3::up(), 5.0f}}}, LayerMask::All()));
+    EXPECT_FALSE(
+        Physics::RaycastFirst(std::array<Physics::Ray, 1>{{{{}, Vec3::up(), 5.0f}}}, LayerMask::All()));
 }
 
 TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStillMeets) {
@@ -141,8 +147,16 @@ TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStill
     };
     const Case cases[] = {
         {"unchanged", [](BoxCollider&) {}, true, "Likely"},
-        {"moved out of the ray", [](BoxCollider& b) { b.transform().SetPosition({0.5f, 0, 3}); }, true, ""},
-        {"moved beyond the ray's end", [](BoxCollider& b) { b.transform().SetPosition({1.5f, 0, 0}); }, true, ""},
+        {"moved out of the ray",
+         [](BoxCollider& b) {
+             b.transform().SetPosition({0.5f, 0, 3});
+         },
+         true, ""},
+        {"moved beyond the ray's end",
+         [](BoxCollider& b) {
+             b.transform().SetPosition({1.5f, 0, 0});
+         },
+         true, ""},
         {"disabled", [](BoxCollider& b) { b.SetEnabled(false); }, true, ""},
         {"off the mask", [](BoxCollider& b) { b.gameObject().SetLayer(0); }, true, ""},
         {"a trigger while triggers are skipped", [](BoxCollider& b) { b.SetTrigger(true); }, false, ""},
@@ -158,8 +172,9 @@ TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStill
         c.change(*likely);
         Frames(1);
         auto nearest = Physics::Raycast({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers);
-        for (const Collider* tried : {static_cast<const Collider*>(likely), static_cast<const Collider*>(beside),
-                                      static_cast<const Collider*>(nullptr)}) {
+        for (const Collider* tried :
+             {static_cast<const Collider*>(likely), static_cast<const Collider*>(beside),
+              static_cast<const Collider*>(nullptr)}) {
             Collider* met = Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers, tried);
             EXPECT_EQ(met ? met->gameObject().name() : "", c.met);
             EXPECT_EQ(met != nullptr, nearest.has_value());
