@@ -99,23 +99,34 @@ BENCHMARK(BM_PhysicsStep)
     ->Args({340, 12, 80, 6})
     ->Unit(benchmark::kMicrosecond);
 
-// The player's five wall rays and one collector capsule against the same floor.
+// The player's five wall rays, each walking the world on its own or all cast as one fan, and one collector
+// capsule against the same floor.
 void BM_PlayerQueries(benchmark::State& state) {
     BusyFloor floor(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                     static_cast<int>(state.range(2)));
+    const bool asFan = state.range(3) != 0;
+    constexpr std::array<float, 5> kSides{0.0f, 0.5f, 0.25f, -0.5f, -0.25f};
+    std::array<gy::Physics::Ray, kSides.size()> rays;
     std::array<gy::Collider*, 10> buffer{};
     for (auto _ : state) {
         const gy::Vec3 at = AnywhereOnTheFloor();
-        for (float side : {0.0f, 0.5f, 0.25f, -0.5f, -0.25f}) {
-            benchmark::DoNotOptimize(gy::Physics::Raycast(at + gy::Vec3{side, 0.2f, 0}, gy::Vec3::forward(), 1.0f));
+        for (std::size_t i = 0; i < rays.size(); ++i)
+            rays[i] = {at + gy::Vec3{kSides[i], 0.2f, 0}, gy::Vec3::forward(), 1.0f};
+        if (asFan) {
+            benchmark::DoNotOptimize(gy::Physics::RaycastFirst(rays, gy::LayerMask::DefaultRaycastLayers()));
+        } else {
+            for (const gy::Physics::Ray& ray : rays)
+                benchmark::DoNotOptimize(gy::Physics::Raycast(ray.origin, ray.direction, ray.maxDistance));
         }
         benchmark::DoNotOptimize(gy::Physics::OverlapCapsule(at, at + gy::Vec3{0, 20, 0}, 3.0f, buffer));
     }
 }
 BENCHMARK(BM_PlayerQueries)
-    ->ArgNames({"colliders", "bodies", "triggerPercent"})
-    ->Args({2000, 500, 10})
-    ->Args({340, 12, 80})
+    ->ArgNames({"colliders", "bodies", "triggerPercent", "fan"})
+    ->Args({2000, 500, 10, 0})
+    ->Args({2000, 500, 10, 1})
+    ->Args({340, 12, 80, 0})
+    ->Args({340, 12, 80, 1})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

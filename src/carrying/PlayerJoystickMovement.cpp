@@ -1,11 +1,9 @@
 #include "carrying/PlayerJoystickMovement.h"
 
-#include <algorithm>
 #include <array>
 
 #include "carrying/WheelRotation.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -28,22 +26,6 @@ constexpr std::array<WallRay, 5> kWallRays{{{0.0f, PlayerJoystickMovement::kCent
 
 Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 
-constexpr float kWidestRayOffset = [] {
-    float widest = 0.0f;
-    for (const WallRay& ray : kWallRays) widest = std::max(widest, ray.sideOffset < 0.0f ? -ray.sideOffset : ray.sideOffset);
-    return widest;
-}();
-constexpr float kLongestRay = [] {
-    float longest = 0.0f;
-    for (const WallRay& ray : kWallRays) longest = std::max(longest, ray.length);
-    return longest;
-}();
-// Seen from above, every ray lies within kWidestRayOffset of the longest one down the middle; the margin keeps
-// a hit at the very edge of that band inside the shape the overlap test uses.
-constexpr float kRayBandMargin = 0.05f;
-
-// The mask of the layer the vehicle's own colliders are on; none when no mask can name it.
-LayerMask OwnLayer(int layer) { return {LayerMask::All().Contains(layer) ? 1u << static_cast<unsigned>(layer) : 0u}; }
 }  // namespace
 
 void PlayerJoystickMovement::Awake() { cam = Camera::main(); }
@@ -91,22 +73,13 @@ Vec3 PlayerJoystickMovement::SlideAlongWalls(Vec3 direction) const {
     if (direction == Vec3::zero()) return direction;
     const Vec3 origin = transform().position() + Vec3::up() * kRayHeight;
     const Vec3 right = transform().right();
-    // Most of the time nothing but the vehicle itself stands in the band the rays sweep: one overlap test
-    // of everything else shows that, and the rays then need to look at the vehicle's own layer alone. Either
-    // way each ray meets exactly what it would meet among all layers.
-    const LayerMask own = OwnLayer(gameObject().layer());
-    const LayerMask others{LayerMask::All().value & ~own.value};
-    std::array<Collider*, 1> anyOther{};
-    // Rays run their full length along the ground whatever the direction's height, so the band does too.
-    const Vec3 alongGround = Flat(direction).normalized() * kLongestRay;
-    const bool othersNear = Physics::OverlapCapsule(origin, origin + alongGround,
-                                                    kWidestRayOffset + kRayBandMargin, anyOther, others, false) > 0;
-    const LayerMask searched = othersNear ? LayerMask::All() : own;
-    for (const WallRay& ray : kWallRays) {
-        // Triggers (station zones, parked cars) are not walls, and seeing one first must not hide a wall.
-        auto hit = Physics::Raycast(origin + right * ray.sideOffset, direction, ray.length, searched, false);
-        if (hit) return Flat(Vec3::ProjectOnPlane(direction, hit->normal)).normalized();
-    }
+    // Side by side within a metre, the rays are cast as one fan, which walks the world once between them.
+    std::array<Physics::Ray, kWallRays.size()> rays;
+    for (std::size_t i = 0; i < kWallRays.size(); ++i)
+        rays[i] = {origin + right * kWallRays[i].sideOffset, direction, kWallRays[i].length};
+    // Triggers (station zones, parked cars) are not walls, and seeing one first must not hide a wall.
+    if (auto hit = Physics::RaycastFirst(rays, LayerMask::All(), false))
+        return Flat(Vec3::ProjectOnPlane(direction, hit->normal)).normalized();
     return direction;
 }
 

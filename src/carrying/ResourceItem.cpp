@@ -42,7 +42,10 @@ void ResourceItem::Update() {
         return;
     }
     const Vec3 origin = transform().position() + Vec3::up() * kBeltRayHeight;
-    canMove = !Physics::Raycast(origin, transform().forward(), kBeltRayLength, layerMask).has_value();
+    Collider* met =
+        Physics::RaycastAny(origin, transform().forward(), kBeltRayLength, layerMask, true, blocker_.get());
+    canMove = met == nullptr;
+    if (blocker_.get() != met) blocker_ = met;
 }
 
 void ResourceItem::SetCargoType(CargoType type) {

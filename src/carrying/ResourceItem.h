@@ -5,6 +5,7 @@
 #include "platform/core/Signal.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace gy {
 
@@ -62,6 +63,8 @@ public:
 
 private:
     bool isInPark = false;  // read through IsInPark; set as the car parks and leaves
+    // What the spacing ray met last, if anything: a queue stands behind the same item for many frames.
+    Ref<Collider> blocker_;
 
     void ResetItem();
     void SetColliderActive(bool active);

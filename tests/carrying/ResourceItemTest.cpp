@@ -26,6 +26,44 @@ TEST_F(ResourceItemTest, BeltItemMovesOnlyWhenNothingLiesWithinSevententhsAhead)
     }
 }
 
+TEST_F(ResourceItemTest, AQueuedItemSeesWhatBlockedItGoAndWhatTakesItsPlace) {
+    struct Case {
+        const char* name;
+        void (*change)(ResourceItem& ahead, ResourceItem& behindIt);
+        bool canMove;
+    };
+    const Case cases[] = {
+        {"stays", [](ResourceItem&, ResourceItem&) {}, false},
+        {"moved aside",
+         [](ResourceItem& ahead, ResourceItem&) {
+             ahead.transform().SetPosition({2, 0, 0.4f});
+         },
+         true},
+        {"taken off the belt", [](ResourceItem& ahead, ResourceItem&) { ahead.SetShowRoom(); }, true},
+        {"moved aside with another just behind it",
+         [](ResourceItem& ahead, ResourceItem& next) {
+             ahead.transform().SetPosition({2, 0, 0.4f});
+             next.SetBelt();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourceItem* item = NewItem(CargoType::BLUE, {0, 0, 0});
+        item->SetBelt();
+        ResourceItem* ahead = NewItem(CargoType::RED, {0, 0, 0.4f});
+        ahead->SetBelt();
+        ResourceItem* next = NewItem(CargoType::RED, {0, 0, 0.65f});  // off the belt, no collider yet
+        Frames(3);
+        ASSERT_FALSE(item->CanMove());
+        c.change(*ahead, *next);
+        Frames(3);
+        EXPECT_EQ(item->CanMove(), c.canMove);
+        for (ResourceItem* made : {item, ahead, next}) Destroy(&made->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(ResourceItemTest, ModelAdvancesThroughTheLineStages) {
     ResourceItem* item = NewItem(CargoType::ORANGE);
     Cargo& cargo = *item->cargo;

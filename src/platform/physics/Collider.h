@@ -54,6 +54,7 @@ protected:
     void ShapeChanged();
 
 private:
+    friend class Physics;
     friend class PhysicsWorld;
 
     void TransformMayHaveChanged() override;

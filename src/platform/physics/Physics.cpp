@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,7 +30,28 @@ struct QueryFilter {
         auto* collider = reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
         return mask.Contains(collider->gameObject().layer()) ? collider : nullptr;
     }
+    // The fixture's collider when the filter takes it and the ray meets it.
+    Collider* Meets(b2Fixture& fixture, const b2RayCastInput& input, b2RayCastOutput& output) const {
+        if (!Admits(fixture) || !fixture.RayCast(&output, input, 0)) return nullptr;
+        return Accept(fixture);
+    }
 };
+
+// A ray as the trees take it, and how far along the ground its whole length reaches.
+struct PlaneRay {
+    b2RayCastInput input;
+    float reach;
+};
+
+// Empty when the ray has no length along the ground.
+std::optional<PlaneRay> ToPlaneRay(Vec3 origin, Vec3 direction, float maxDistance) {
+    const b2Vec2 along = plane::ToPlane(direction);
+    const float length = along.Length();
+    const float reach = std::min(maxDistance, kLongestRay);
+    if (length < 1e-6f || !(reach > 0.0f)) return std::nullopt;
+    const b2Vec2 start = plane::ToPlane(origin);
+    return PlaneRay{{start, start + (reach / length) * along, 1.0f}, reach};
+}
 
 // Keeps the nearest hit of the fixtures the filter takes; the trees hand it only the kinds the filter may
 // take.
@@ -39,8 +61,7 @@ public:
 
     float operator()(b2Fixture& fixture, const b2RayCastInput& input) {
         b2RayCastOutput output;
-        if (!filter_.Admits(fixture) || !fixture.RayCast(&output, input, 0)) return input.maxFraction;
-        Collider* collider = filter_.Accept(fixture);
+        Collider* collider = filter_.Meets(fixture, input, output);
         if (!collider) return input.maxFraction;
         nearest = collider;
         fraction = output.fraction;
@@ -50,9 +71,70 @@ public:
     }
 
     Collider* nearest = nullptr;
-    b2Vec2 point;
-    b2Vec2 normal;
+    b2Vec2 point = b2Vec2_zero;
+    b2Vec2 normal = b2Vec2_zero;
     float fraction = 1.0f;
+
+private:
+    QueryFilter filter_;
+};
+
+// The ray's hit from the nearest one a walk kept.
+std::optional<RaycastHit> HitOf(const NearestHit& hit, Vec3 origin, float reach) {
+    if (!hit.nearest) return std::nullopt;
+    return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
+                      hit.fraction * reach};
+}
+
+// The fixtures the filter takes in a box round a whole fan of rays, in the order the trees hand them over,
+// which is the order a ray's own walk meets them in. Any fixture a ray of the fan meets is among them, so
+// trying each in turn, clipped as the walk clips, gives every ray the hit its walk gives it; the walk would
+// skip only fixtures the clipped ray cannot meet. Too many near the fan, and each ray walks the trees itself.
+class FanCandidates {
+public:
+    explicit FanCandidates(QueryFilter filter) : filter_(filter) {}
+
+    bool operator()(b2Fixture& fixture) {
+        if (!filter_.Admits(fixture) || !filter_.Accept(fixture)) return true;
+        if (count_ == fixtures_.size()) {
+            overflowed = true;
+            return false;
+        }
+        fixtures_[count_++] = &fixture;
+        return true;
+    }
+
+    std::optional<RaycastHit> Nearest(const std::optional<PlaneRay>& plane, Vec3 origin) const {
+        if (!plane) return std::nullopt;
+        NearestHit hit(filter_);
+        b2RayCastInput input = plane->input;
+        for (std::size_t i = 0; i < count_; ++i) {
+            input.maxFraction = hit(*fixtures_[i], input);
+            if (input.maxFraction == 0.0f) break;  // as a walk ends at a hit right where the ray starts
+        }
+        return HitOf(hit, origin, plane->reach);
+    }
+
+    bool overflowed = false;
+
+private:
+    QueryFilter filter_;
+    std::array<b2Fixture*, 16> fixtures_{};
+    std::size_t count_ = 0;
+};
+
+// Ends every walk at the first fixture the filter takes that the ray meets.
+class AnyHit {
+public:
+    explicit AnyHit(QueryFilter filter) : filter_(filter) {}
+
+    float operator()(b2Fixture& fixture, const b2RayCastInput& input) {
+        b2RayCastOutput output;
+        met = filter_.Meets(fixture, input, output);
+        return met ? 0.0f : input.maxFraction;
+    }
+
+    Collider* met = nullptr;
 
 private:
     QueryFilter filter_;
@@ -96,18 +178,56 @@ PhysicsWorld& World() {
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                            bool includeTriggers) {
-    const b2Vec2 along = plane::ToPlane(direction);
-    const float length = along.Length();
-    const float reach = std::min(maxDistance, kLongestRay);
-    if (length < 1e-6f || !(reach > 0.0f)) return std::nullopt;
-
-    const b2Vec2 start = plane::ToPlane(origin);
-    const b2Vec2 end = start + (reach / length) * along;
+    const std::optional<PlaneRay> ray = ToPlaneRay(origin, direction, maxDistance);
+    if (!ray) return std::nullopt;
     NearestHit hit(QueryFilter{mask, includeTriggers});
-    World().trees().RayCast(b2RayCastInput{start, end, 1.0f}, mask, includeTriggers, hit);
-    if (!hit.nearest) return std::nullopt;
-    return RaycastHit{hit.nearest, plane::FromPlane(hit.point, origin.y), plane::FromPlane(hit.normal),
-                      hit.fraction * reach};
+    World().trees().RayCast(ray->input, mask, includeTriggers, hit);
+    return HitOf(hit, origin, ray->reach);
+}
+
+std::optional<RaycastHit> Physics::RaycastFirst(std::span<const Ray> rays, LayerMask mask,
+                                                bool includeTriggers) {
+    std::array<std::optional<PlaneRay>, 8> planes;
+    FanCandidates near(QueryFilter{mask, includeTriggers});
+    bool eachWalks = rays.size() > planes.size();
+    if (!eachWalks) {
+        b2AABB fan{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            planes[i] = ToPlaneRay(rays[i].origin, rays[i].direction, rays[i].maxDistance);
+            if (!planes[i]) continue;
+            fan.lowerBound = b2Min(fan.lowerBound, b2Min(planes[i]->input.p1, planes[i]->input.p2));
+            fan.upperBound = b2Max(fan.upperBound, b2Max(planes[i]->input.p1, planes[i]->input.p2));
+        }
+        if (!(fan.lowerBound.x <= fan.upperBound.x)) return std::nullopt;  // no ray has any length
+        const unsigned kinds =
+            includeTriggers ? ColliderTrees::kSolids | ColliderTrees::kTriggers : ColliderTrees::kSolids;
+        World().trees().Query(fan, mask, kinds, near);
+        eachWalks = near.overflowed;
+    }
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const Ray& ray = rays[i];
+        std::optional<RaycastHit> hit =
+            eachWalks ? Raycast(ray.origin, ray.direction, ray.maxDistance, mask, includeTriggers)
+                      : near.Nearest(planes[i], ray.origin);
+        if (hit) return hit;
+    }
+    return std::nullopt;
+}
+
+Collider* Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                              bool includeTriggers, const Collider* likelyHit) {
+    const std::optional<PlaneRay> ray = ToPlaneRay(origin, direction, maxDistance);
+    if (!ray) return nullptr;
+    const QueryFilter filter{mask, includeTriggers};
+    // A collider in the world stands in a tree whose box holds its fixture, so the walk would reach any
+    // fixture this ray meets: when the likely one is met, so would something be in the walk.
+    if (likelyHit && likelyHit->fixture_) {
+        b2RayCastOutput output;
+        if (Collider* met = filter.Meets(*likelyHit->fixture_, ray->input, output)) return met;
+    }
+    AnyHit hit(filter);
+    World().trees().RayCast(ray->input, mask, includeTriggers, hit);
+    return hit.met;
 }
 
 int Physics::OverlapCapsule(Vec3 bottom, Vec3 top, float radius, std::span<Collider*> results, LayerMask mask,

@@ -23,6 +23,23 @@ public:
                                              LayerMask mask = LayerMask::DefaultRaycastLayers(),
                                              bool includeTriggers = true);
 
+    // One of a fan of rays cast together.
+    struct Ray {
+        Vec3 origin;
+        Vec3 direction;
+        float maxDistance;
+    };
+    // The hit of the first of `rays`, in their order, that meets a collider on `mask`: the very hit Raycast
+    // gives that ray. Rays that lie close together cost about one walk of the world between them.
+    static std::optional<RaycastHit> RaycastFirst(std::span<const Ray> rays, LayerMask mask,
+                                                  bool includeTriggers = true);
+
+    // Some collider on `mask` that the ray meets, not necessarily the nearest, or null when it meets none;
+    // for callers that only ask whether the way is clear. `likelyHit`, when given, is tried before the world:
+    // a caller casting the same ray every frame passes what it met the last time.
+    static Collider* RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                bool includeTriggers = true, const Collider* likelyHit = nullptr);
+
     // Fills `results` with colliders on `mask` that touch the capsule from `bottom` to `top` (seen from above:
     // a circle when upright), nearest to its axis first, and of two as near the older first; returns how many it
     // wrote. When more touch than `results` holds, the nearest are kept. Allocates nothing once warm.

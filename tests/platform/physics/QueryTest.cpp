@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "PhysicsScene.h"
@@ -78,6 +79,109 @@ TEST_F(PhysicsTest, QueriesKeepToTheMaskAndTheTriggerFlag) {
         std::array<Collider*, 4> found{};
         EXPECT_EQ(Physics::OverlapCapsule({2, 0, 0}, {2, 20, 0}, 1.5f, found, c.mask, c.triggers),
                   c.overlaps);
+    }
+}
+
+TEST_F(PhysicsTest, AFanOfRaysGivesTheFirstHitEachRayWouldGiveOnItsOwn) {
+    // A yard of boxes and balls, turned, some triggers, some on another layer, some carried by bodies: packed
+    // tight enough that long fans pass more colliders than a fan gathers, and fall back to a walk for each
+    // ray.
+    PhysicsLayers::Define(8, "ConveyorItem");
+    for (int i = 0; i < 64; ++i) {
+        const Vec3 at{0.4f * static_cast<float>(i % 8), 0, 0.4f * static_cast<float>(i / 8)};
+        Collider* made =
+            i % 3 == 0 ? static_cast<Collider*>(Ball("Ball " + std::to_string(i), at, 0.15f, i % 4 == 0))
+                       : Box("Box " + std::to_string(i), at, {0.25f, 1, 0.15f + 0.04f * (i % 5)}, i % 4 == 0);
+        made->transform().SetRotation(Quat::Euler(0, 17.0f * static_cast<float>(i), 0));
+        if (i % 5 == 0) made->gameObject().SetLayer(8);
+        if (i % 7 == 0) Body(made, true);
+    }
+    Frames(1);
+    struct Fan {
+        float length;
+        LayerMask mask;
+        bool triggers;
+    };
+    const Fan fans[] = {{0.85f, LayerMask::All(), false},
+                        {0.85f, LayerMask::All(), true},
+                        {0.85f, LayerMask::GetMask({"ConveyorItem"}), true},
+                        {3.0f, LayerMask::All(), false}};
+    for (const Fan& fan : fans) {
+        for (int step = 0; step < 60; ++step) {
+            const Vec3 origin{-0.3f + 0.05f * static_cast<float>(step), 0.2f,
+                              -0.2f + 0.045f * static_cast<float>(step)};
+            const Quat turn = Quat::Euler(0, 29.0f * static_cast<float>(step), 0);
+            const Vec3 ahead = turn * Vec3::forward();
+            const Vec3 right = turn * Vec3::right();
+            std::array<Physics::Ray, 5> rays;
+            for (std::size_t r = 0; r < rays.size(); ++r)
+                rays[r] = {origin + right * (0.25f * static_cast<float>(r) - 0.5f), ahead, fan.length};
+            std::optional<RaycastHit> alone;
+            for (const Physics::Ray& ray : rays) {
+                if ((alone = Physics::Raycast(ray.origin, ray.direction, ray.maxDistance, fan.mask,
+                                              fan.triggers)))
+                    break;
+            }
+            const std::optional<RaycastHit> together = Physics::RaycastFirst(rays, fan.mask, fan.triggers);
+            SCOPED_TRACE(testing::Message() << "length " << fan.length << ", step " << step);
+            ASSERT_EQ(together.has_value(), alone.has_value());
+            if (!alone) continue;
+            EXPECT_EQ(together->collider, alone->collider);
+            EXPECT_EQ(together->distance, alone->distance);  // the same bits, not merely near
+            EXPECT_EQ(together->normal, alone->normal);
+            EXPECT_EQ(together->point, alone->point);
+        }
+    }
+    EXPECT_FALSE(
+        Physics::RaycastFirst(std::array<Physics::Ray, 1>{{{{}, Vec3::up(), 5.0f}}}, LayerMask::All()));
+}
+
+TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStillMeets) {
+    PhysicsLayers::Define(8, "ConveyorItem");
+    const LayerMask items = LayerMask::GetMask({"ConveyorItem"});
+    struct Case {
+        const char* name;
+        void (*change)(BoxCollider& likely);
+        bool triggers;
+        const char* met;  // what the ray then meets, "" for nothing
+    };
+    const Case cases[] = {
+        {"unchanged", [](BoxCollider&) {}, true, "Likely"},
+        {"moved out of the ray",
+         [](BoxCollider& b) {
+             b.transform().SetPosition({0.5f, 0, 3});
+         },
+         true, ""},
+        {"moved beyond the ray's end",
+         [](BoxCollider& b) {
+             b.transform().SetPosition({1.5f, 0, 0});
+         },
+         true, ""},
+        {"disabled", [](BoxCollider& b) { b.SetEnabled(false); }, true, ""},
+        {"off the mask", [](BoxCollider& b) { b.gameObject().SetLayer(0); }, true, ""},
+        {"a trigger while triggers are skipped", [](BoxCollider& b) { b.SetTrigger(true); }, false, ""},
+        {"a trigger while triggers count", [](BoxCollider& b) { b.SetTrigger(true); }, true, "Likely"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* likely = Box("Likely", {0.5f, 0, 0}, {0.2f, 1, 0.2f});
+        likely->gameObject().SetLayer(8);
+        BoxCollider* beside = Box("Beside", {0.5f, 0, 1}, {0.2f, 1, 0.2f});  // never in the ray
+        beside->gameObject().SetLayer(8);
+        Frames(1);
+        c.change(*likely);
+        Frames(1);
+        auto nearest = Physics::Raycast({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers);
+        for (const Collider* tried :
+             {static_cast<const Collider*>(likely), static_cast<const Collider*>(beside),
+              static_cast<const Collider*>(nullptr)}) {
+            Collider* met = Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers, tried);
+            EXPECT_EQ(met ? met->gameObject().name() : "", c.met);
+            EXPECT_EQ(met != nullptr, nearest.has_value());
+        }
+        Destroy(&likely->gameObject());
+        Destroy(&beside->gameObject());
+        Frames(1);
     }
 }
 
