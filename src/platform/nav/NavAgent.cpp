@@ -84,8 +84,9 @@ void NavAgent::OnDisable() {
 void NavAgent::Join(NavWorld& world, int leaving) {
     Vec3 start;
     unsigned int polygon = 0;
+    bool placedThere = false;
     const Vec3 position = transform().position();
-    if (!world.NearestPoint(position, kNearReach, start, polygon)) {
+    if (!world.NearestPlacedPoint(position, kNearReach, start, polygon, placedThere)) {
         if (leaving >= 0) world.crowd().removeAgent(leaving);
         if (!reportedOffMesh_) {
             Log::Debug("NavAgent \"{}\" at ({:.2f}, {:.2f}) is not on the navigation mesh; it waits until moved onto it",
@@ -97,7 +98,8 @@ void NavAgent::Join(NavWorld& world, int leaving) {
     reportedOffMesh_ = false;
     const dtCrowdAgentParams params = ParamsOf(*this, false);
     const float at[3] = {start.x, start.y, start.z};
-    crowdIndex_ = leaving >= 0 ? world.RejoinCrowd(leaving, at, params) : world.JoinCrowd(at, params);
+    crowdIndex_ = leaving >= 0 ? world.RejoinCrowd(leaving, at, params, placedThere ? polygon : 0)
+                               : world.JoinCrowd(at, params);
     if (crowdIndex_ < 0) {
         Log::Warning("NavAgent \"{}\": the crowd is full ({} agents); it stands still", gameObject().name(),
                      NavWorld::kMaxAgents);
@@ -261,14 +263,14 @@ float NavAgent::remainingDistance() const {
 
 void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
     const Vec3 position = transform().position();
-    if (GroundDistance(position, placedPosition_) > 1e-4f) {
+    if (position != placedPosition_ && GroundDistance(position, placedPosition_) > 1e-4f) {
         Warp(position);
         if (crowdIndex_ < 0) return;
     }
     if (speed != appliedSpeed_ || acceleration != appliedAcceleration_ || radius != appliedRadius_ ||
         height != appliedHeight_) {
         const dtCrowdAgentParams params = ParamsOf(*this, appliedAvoiding_);
-        world.crowd().updateAgentParameters(crowdIndex_, &params);
+        world.crowd_->updateAgentParameters(crowdIndex_, &params);
         appliedSpeed_ = speed;
         appliedAcceleration_ = acceleration;
         appliedRadius_ = radius;
@@ -278,7 +280,7 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
         appliedStopped_ = isStopped;
         if (isStopped) {
             const float still[3] = {0.0f, 0.0f, 0.0f};
-            world.crowd().requestMoveVelocity(crowdIndex_, still);
+            world.crowd_->requestMoveVelocity(crowdIndex_, still);
         } else if (hasDestination_) {
             SendDestination(world);
         }
@@ -291,9 +293,15 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
 // agent it is a large share of the crowd's cost, yet at our speeds an agent goes under half a metre between
 // turns, against a range of several metres, so the shortcut it finds on its turn is nearly the one it would
 // have found a few frames before. Agents take turns by crowd slot, so the searches are spread over the frames.
+// An agent already on the polygon of its goal, by a path that ends there, passes its turn: a shortcut replaces
+// the path up to the furthest polygon the ray shares with it, here the first the ray crosses, so nothing
+// changes (and in this update such a path is neither planned again nor re-routed, so it stays that one).
 void NavAgent::TakeShortcutTurn(NavWorld& world) {
-    dtCrowdAgentParams& params = world.crowd().getEditableAgent(crowdIndex_)->params;
-    if ((world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0) {
+    const dtCrowdAgent& agent = *world.crowd_->getAgent(crowdIndex_);
+    dtCrowdAgentParams& params = world.crowd_->getEditableAgent(crowdIndex_)->params;
+    const bool onGoalPolygon = agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                               agent.corridor.getPathCount() == 1 && agent.corridor.getLastPoly() == agent.targetRef;
+    if ((world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0 && !onGoalPolygon) {
         params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     } else {
         params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
@@ -301,17 +309,20 @@ void NavAgent::TakeShortcutTurn(NavWorld& world) {
 }
 
 void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
-    const dtCrowdAgent* agent = world.crowd().getAgent(crowdIndex_);
+    dtCrowd& crowd = *world.crowd_;
+    const dtCrowdAgent* agent = crowd.getAgent(crowdIndex_);
     Transform& t = transform();
-    t.SetPosition({agent->npos[0], t.position().y, agent->npos[2]});
-    placedPosition_ = t.position();
+    const Vec3 placed{agent->npos[0], t.position().y, agent->npos[2]};
+    t.SetPosition(placed);
+    // Under a parent the world position is worked out again from the local one, and may differ in the last bit.
+    placedPosition_ = t.parent() ? t.position() : placed;
 
-    if (const bool avoiding = CollisionComing(world.crowd(), *agent); avoiding != appliedAvoiding_) {
+    if (const bool avoiding = CollisionComing(crowd, *agent); avoiding != appliedAvoiding_) {
         appliedAvoiding_ = avoiding;
         const dtCrowdAgentParams params = ParamsOf(*this, avoiding);
-        world.crowd().updateAgentParameters(crowdIndex_, &params);
+        crowd.updateAgentParameters(crowdIndex_, &params);
     }
-    const Vec3 moving = velocity();
+    const Vec3 moving{agent->vel[0], 0.0f, agent->vel[2]};
     if (updateRotation && moving.sqrMagnitude() > 0.01f) {
         t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(moving), angularSpeed * dt));
     }
@@ -327,7 +338,7 @@ void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
     if (stoppingDistance > 0.0f && !stoppedAtGoal_ && remainingDistance() <= stoppingDistance + braking) {
         stoppedAtGoal_ = true;
         const float still[3] = {0.0f, 0.0f, 0.0f};
-        world.crowd().requestMoveVelocity(crowdIndex_, still);
+        crowd.requestMoveVelocity(crowdIndex_, still);
     }
 }
 
