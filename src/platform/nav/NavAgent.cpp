@@ -116,14 +116,15 @@ void NavAgent::Join(NavWorld& world, int leaving) {
     if (hasDestination_) SendDestination(world);
 }
 
-// A joining agent's walls are gathered by the crowd in its next update, across the whole collision reach, and
+// The crowd gathers an agent's walls across the whole collision reach when it joins or gets a new path, and
 // again whenever it has gone a quarter of that reach from where they were gathered; yet only the agent's own
-// avoidance reads them. The player's vehicle rejoins wherever it is driven, nearly every frame, and never
-// avoids at all. So while the agent has no path the crowd is kept from gathering them (see KeepCrowdOffWalls),
-// where and how far the crowd would have gathered them last is followed instead, and they are gathered just
-// so before an update in which the agent's avoidance could use them.
+// avoidance reads them, and most of the time an agent does not avoid (the player's vehicle, which rejoins
+// wherever it is driven nearly every frame, never does). So whenever the crowd would gather them for an agent
+// that will not avoid in that update, the crowd is kept from it (see KeepCrowdOffWalls), where and how far it
+// would have gathered them last is followed instead, and they are gathered just so before an update in which
+// the agent's avoidance could use them, or in which the crowd might plan a path and gather them afresh.
 void NavAgent::PostponeWalls(NavWorld& world) {
-    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
     postponedWallsPolygon_ = 0;
     if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
     postponedWallsPolygon_ = agent.corridor.getFirstPoly();
@@ -135,32 +136,64 @@ void NavAgent::PostponeWalls(NavWorld& world) {
 // The crowd gathers an agent's walls when it stands a quarter of its collision reach from where they were last
 // gathered (or they never were): the polygon under the agent alone, gathered where it stands, satisfies it.
 void NavAgent::KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent) {
-    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(agent.params.collisionQueryRange * 0.25f)) {
+    if (!CrowdGathersWalls(agent, agent.boundary.getCenter())) return;
+    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, world.query_.get(),
+                          world.crowd_->getFilter(agent.params.queryFilterType));
+}
+
+bool NavAgent::CrowdGathersWalls(const dtCrowdAgent& agent, const float* gatheredAt) {
+    return dtVdist2DSqr(agent.npos, gatheredAt) > dtSqr(agent.params.collisionQueryRange * 0.25f);
+}
+
+// The walls are left unread in the coming update unless the agent avoids; and avoidance picks the safest
+// velocity up to the desired speed about the desired velocity: with no target and both zero, every sample is
+// standing still, whatever the walls.
+bool NavAgent::WallsUnread(const dtCrowdAgent& agent) const {
+    const bool standing = agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.0f &&
+                          dtVlenSqr(agent.dvel) == 0.0f;
+    return !appliedAvoiding_ || standing;
+}
+
+// The crowd plans a path, and gathers the walls afresh, for a target just requested or whose planning is under
+// way, and for one whose path stops short of it. With no target, a velocity, a failed request or a path to
+// the target's own polygon, the mesh never changing under a crowd, it plans none.
+bool NavAgent::PathSettled(const dtCrowdAgent& agent) {
+    switch (agent.targetState) {
+        case DT_CROWDAGENT_TARGET_NONE:
+        case DT_CROWDAGENT_TARGET_VELOCITY:
+        case DT_CROWDAGENT_TARGET_FAILED: return true;
+        case DT_CROWDAGENT_TARGET_VALID: return agent.corridor.getLastPoly() == agent.targetRef;
+        default: return false;
+    }
+}
+
+void NavAgent::LookAfterWalls(NavWorld& world) {
+    if (postponedWallsPolygon_) {
+        FollowPostponedWalls(world);
         return;
     }
-    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, world.query_.get(),
-                          world.crowd().getFilter(agent.params.queryFilterType));
+    const dtCrowdAgent& agent = *world.crowd_->getAgent(crowdIndex_);
+    if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent) &&
+        CrowdGathersWalls(agent, agent.boundary.getCenter())) {
+        PostponeWalls(world);
+    }
 }
 
 void NavAgent::FollowPostponedWalls(NavWorld& world) {
-    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
     const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
-    if (dtVdist2DSqr(agent.npos, at) > dtSqr(agent.params.collisionQueryRange * 0.25f)) {
+    if (agent.state == DT_CROWDAGENT_STATE_WALKING && CrowdGathersWalls(agent, at)) {
         postponedWallsPolygon_ = agent.corridor.getFirstPoly();
         postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
         postponedWallsReach_ = agent.params.collisionQueryRange;
     }
-    // Avoidance picks the safest velocity up to the desired speed about the desired velocity: with no target
-    // and both zero, every sample is standing still, whatever the walls.
-    const bool standing = agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.0f &&
-                          dtVlenSqr(agent.dvel) == 0.0f;
-    if (!appliedAvoiding_ || standing) {
+    if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent)) {
         KeepCrowdOffWalls(world, agent);
         return;
     }
     const float from[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
     agent.boundary.update(postponedWallsPolygon_, from, postponedWallsReach_, world.query_.get(),
-                          world.crowd().getFilter(agent.params.queryFilterType));
+                          world.crowd_->getFilter(agent.params.queryFilterType));
     postponedWallsPolygon_ = 0;
 }
 
@@ -285,7 +318,7 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
             SendDestination(world);
         }
     }
-    if (postponedWallsPolygon_) FollowPostponedWalls(world);
+    LookAfterWalls(world);
     TakeShortcutTurn(world);
 }
 
