@@ -167,20 +167,18 @@ bool NavAgent::PathSettled(const dtCrowdAgent& agent) {
     }
 }
 
-void NavAgent::LookAfterWalls(NavWorld& world) {
+void NavAgent::LookAfterWalls(NavWorld& world, dtCrowdAgent& agent) {
     if (postponedWallsPolygon_) {
-        FollowPostponedWalls(world);
+        FollowPostponedWalls(world, agent);
         return;
     }
-    const dtCrowdAgent& agent = *world.crowd_->getAgent(crowdIndex_);
     if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent) &&
         CrowdGathersWalls(agent, agent.boundary.getCenter())) {
         PostponeWalls(world);
     }
 }
 
-void NavAgent::FollowPostponedWalls(NavWorld& world) {
-    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
+void NavAgent::FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent) {
     const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
     if (agent.state == DT_CROWDAGENT_STATE_WALKING && CrowdGathersWalls(agent, at)) {
         postponedWallsPolygon_ = agent.corridor.getFirstPoly();
@@ -318,8 +316,9 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
             SendDestination(world);
         }
     }
-    LookAfterWalls(world);
-    TakeShortcutTurn(world);
+    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
+    LookAfterWalls(world, agent);
+    TakeShortcutTurn(world, agent);
 }
 
 // A shortcut search casts a ray the whole optimisation range down the path: done every frame for every walking
@@ -329,15 +328,14 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
 // An agent already on the polygon of its goal, by a path that ends there, passes its turn: a shortcut replaces
 // the path up to the furthest polygon the ray shares with it, here the first the ray crosses, so nothing
 // changes (and in this update such a path is neither planned again nor re-routed, so it stays that one).
-void NavAgent::TakeShortcutTurn(NavWorld& world) {
-    const dtCrowdAgent& agent = *world.crowd_->getAgent(crowdIndex_);
-    dtCrowdAgentParams& params = world.crowd_->getEditableAgent(crowdIndex_)->params;
+void NavAgent::TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent) {
+    const bool turn = (world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0;
     const bool onGoalPolygon = agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
                                agent.corridor.getPathCount() == 1 && agent.corridor.getLastPoly() == agent.targetRef;
-    if ((world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0 && !onGoalPolygon) {
-        params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    if (turn && !onGoalPolygon) {
+        agent.params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     } else {
-        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+        agent.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     }
 }
 

@@ -56,10 +56,10 @@ private:
     void BeforeCrowdUpdate(NavWorld& world);
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
-    void LookAfterWalls(NavWorld& world);
+    void LookAfterWalls(NavWorld& world, dtCrowdAgent& agent);
     void PostponeWalls(NavWorld& world);
-    void TakeShortcutTurn(NavWorld& world);
-    void FollowPostponedWalls(NavWorld& world);
+    void TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent);
+    void FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent);
     bool WallsUnread(const dtCrowdAgent& agent) const;
     static bool PathSettled(const dtCrowdAgent& agent);
     // Whether the crowd, in its next update, gathers the agent's walls anew, having gathered them at
