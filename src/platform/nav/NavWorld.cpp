@@ -208,8 +208,8 @@ bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned 
 
 // A point found over the first polygon measured against it is that point moved up or down onto the polygon.
 // The crowd's placement search of the point found meets the same polygons first (the ground position is the
-// same), turns away again any it turned away before for their flags, and measures that polygon first: the
-// point lies over it at nil height, so it is the answer, at the point itself.
+// same), passes over again those it passed over before, for their flags or as unmeasurable, and measures that
+// polygon first: the point lies over it at nil height, so it is the answer, at the point itself.
 bool NavWorld::NearestPlacedPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon,
                                   bool& placedThere) {
     placedThere = false;
