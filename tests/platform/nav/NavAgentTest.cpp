@@ -382,7 +382,7 @@ TEST_F(NavTest, AvoidingAgentsSteerByTheWallsTheCrowdWouldHaveGathered) {
             }
         }
     }
-    EXPECT_GT(compared, 60) << "the agents met and avoided each other between the walls";
+    EXPECT_GT(compared, 200) << "the agents met and avoided each other between the walls";
 }
 
 // A fresh mesh sends every agent back to join the crowd from rest; a rebuild with nothing changed must not,
