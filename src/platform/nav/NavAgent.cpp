@@ -84,8 +84,9 @@ void NavAgent::OnDisable() {
 void NavAgent::Join(NavWorld& world, int leaving) {
     Vec3 start;
     unsigned int polygon = 0;
+    bool placedThere = false;
     const Vec3 position = transform().position();
-    if (!world.NearestPoint(position, kNearReach, start, polygon)) {
+    if (!world.NearestPlacedPoint(position, kNearReach, start, polygon, placedThere)) {
         if (leaving >= 0) world.crowd().removeAgent(leaving);
         if (!reportedOffMesh_) {
             Log::Debug("NavAgent \"{}\" at ({:.2f}, {:.2f}) is not on the navigation mesh; it waits until moved onto it",
@@ -97,7 +98,8 @@ void NavAgent::Join(NavWorld& world, int leaving) {
     reportedOffMesh_ = false;
     const dtCrowdAgentParams params = ParamsOf(*this, false);
     const float at[3] = {start.x, start.y, start.z};
-    crowdIndex_ = leaving >= 0 ? world.RejoinCrowd(leaving, at, params) : world.JoinCrowd(at, params);
+    crowdIndex_ = leaving >= 0 ? world.RejoinCrowd(leaving, at, params, placedThere ? polygon : 0)
+                               : world.JoinCrowd(at, params);
     if (crowdIndex_ < 0) {
         Log::Warning("NavAgent \"{}\": the crowd is full ({} agents); it stands still", gameObject().name(),
                      NavWorld::kMaxAgents);
@@ -114,14 +116,15 @@ void NavAgent::Join(NavWorld& world, int leaving) {
     if (hasDestination_) SendDestination(world);
 }
 
-// A joining agent's walls are gathered by the crowd in its next update, across the whole collision reach, and
+// The crowd gathers an agent's walls across the whole collision reach when it joins or gets a new path, and
 // again whenever it has gone a quarter of that reach from where they were gathered; yet only the agent's own
-// avoidance reads them. The player's vehicle rejoins wherever it is driven, nearly every frame, and never
-// avoids at all. So while the agent has no path the crowd is kept from gathering them (see KeepCrowdOffWalls),
-// where and how far the crowd would have gathered them last is followed instead, and they are gathered just
-// so before an update in which the agent's avoidance could use them.
+// avoidance reads them, and most of the time an agent does not avoid (the player's vehicle, which rejoins
+// wherever it is driven nearly every frame, never does). So whenever the crowd would gather them for an agent
+// that will not avoid in that update, the crowd is kept from it (see KeepCrowdOffWalls), where and how far it
+// would have gathered them last is followed instead, and they are gathered just so before an update in which
+// the agent's avoidance could use them, or in which the crowd might plan a path and gather them afresh.
 void NavAgent::PostponeWalls(NavWorld& world) {
-    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
     postponedWallsPolygon_ = 0;
     if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
     postponedWallsPolygon_ = agent.corridor.getFirstPoly();
@@ -133,32 +136,62 @@ void NavAgent::PostponeWalls(NavWorld& world) {
 // The crowd gathers an agent's walls when it stands a quarter of its collision reach from where they were last
 // gathered (or they never were): the polygon under the agent alone, gathered where it stands, satisfies it.
 void NavAgent::KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent) {
-    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(agent.params.collisionQueryRange * 0.25f)) {
-        return;
-    }
+    if (!CrowdGathersWalls(agent, agent.boundary.getCenter())) return;
     agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, world.query_.get(),
-                          world.crowd().getFilter(agent.params.queryFilterType));
+                          world.crowd_->getFilter(agent.params.queryFilterType));
 }
 
-void NavAgent::FollowPostponedWalls(NavWorld& world) {
-    dtCrowdAgent& agent = *world.crowd().getEditableAgent(crowdIndex_);
+bool NavAgent::CrowdGathersWalls(const dtCrowdAgent& agent, const float* gatheredAt) {
+    return dtVdist2DSqr(agent.npos, gatheredAt) > dtSqr(agent.params.collisionQueryRange * 0.25f);
+}
+
+// The walls are left unread in the coming update unless the agent avoids; and avoidance picks the safest
+// velocity up to the desired speed about the desired velocity: with no target and both zero, every sample is
+// standing still, whatever the walls.
+bool NavAgent::WallsUnread(const dtCrowdAgent& agent) const {
+    const bool standing = agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.0f &&
+                          dtVlenSqr(agent.dvel) == 0.0f;
+    return !appliedAvoiding_ || standing;
+}
+
+// The crowd plans a path, and gathers the walls afresh, for a target just requested or whose planning is under
+// way, and for one whose path stops short of it. With no target, a velocity, a failed request or a path to
+// the target's own polygon, the mesh never changing under a crowd, it plans none.
+bool NavAgent::PathSettled(const dtCrowdAgent& agent) {
+    switch (agent.targetState) {
+        case DT_CROWDAGENT_TARGET_NONE:
+        case DT_CROWDAGENT_TARGET_VELOCITY:
+        case DT_CROWDAGENT_TARGET_FAILED: return true;
+        case DT_CROWDAGENT_TARGET_VALID: return agent.corridor.getLastPoly() == agent.targetRef;
+        default: return false;
+    }
+}
+
+void NavAgent::LookAfterWalls(NavWorld& world, dtCrowdAgent& agent) {
+    if (postponedWallsPolygon_) {
+        FollowPostponedWalls(world, agent);
+        return;
+    }
+    if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent) &&
+        CrowdGathersWalls(agent, agent.boundary.getCenter())) {
+        PostponeWalls(world);
+    }
+}
+
+void NavAgent::FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent) {
     const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
-    if (dtVdist2DSqr(agent.npos, at) > dtSqr(agent.params.collisionQueryRange * 0.25f)) {
+    if (agent.state == DT_CROWDAGENT_STATE_WALKING && CrowdGathersWalls(agent, at)) {
         postponedWallsPolygon_ = agent.corridor.getFirstPoly();
         postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
         postponedWallsReach_ = agent.params.collisionQueryRange;
     }
-    // Avoidance picks the safest velocity up to the desired speed about the desired velocity: with no target
-    // and both zero, every sample is standing still, whatever the walls.
-    const bool standing = agent.targetState == DT_CROWDAGENT_TARGET_NONE && agent.desiredSpeed == 0.0f &&
-                          dtVlenSqr(agent.dvel) == 0.0f;
-    if (!appliedAvoiding_ || standing) {
+    if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent)) {
         KeepCrowdOffWalls(world, agent);
         return;
     }
     const float from[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
     agent.boundary.update(postponedWallsPolygon_, from, postponedWallsReach_, world.query_.get(),
-                          world.crowd().getFilter(agent.params.queryFilterType));
+                          world.crowd_->getFilter(agent.params.queryFilterType));
     postponedWallsPolygon_ = 0;
 }
 
@@ -261,14 +294,14 @@ float NavAgent::remainingDistance() const {
 
 void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
     const Vec3 position = transform().position();
-    if (GroundDistance(position, placedPosition_) > 1e-4f) {
+    if (position != placedPosition_ && GroundDistance(position, placedPosition_) > 1e-4f) {
         Warp(position);
         if (crowdIndex_ < 0) return;
     }
     if (speed != appliedSpeed_ || acceleration != appliedAcceleration_ || radius != appliedRadius_ ||
         height != appliedHeight_) {
         const dtCrowdAgentParams params = ParamsOf(*this, appliedAvoiding_);
-        world.crowd().updateAgentParameters(crowdIndex_, &params);
+        world.crowd_->updateAgentParameters(crowdIndex_, &params);
         appliedSpeed_ = speed;
         appliedAcceleration_ = acceleration;
         appliedRadius_ = radius;
@@ -278,40 +311,49 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
         appliedStopped_ = isStopped;
         if (isStopped) {
             const float still[3] = {0.0f, 0.0f, 0.0f};
-            world.crowd().requestMoveVelocity(crowdIndex_, still);
+            world.crowd_->requestMoveVelocity(crowdIndex_, still);
         } else if (hasDestination_) {
             SendDestination(world);
         }
     }
-    if (postponedWallsPolygon_) FollowPostponedWalls(world);
-    TakeShortcutTurn(world);
+    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
+    LookAfterWalls(world, agent);
+    TakeShortcutTurn(world, agent);
 }
 
 // A shortcut search casts a ray the whole optimisation range down the path: done every frame for every walking
 // agent it is a large share of the crowd's cost, yet at our speeds an agent goes under half a metre between
 // turns, against a range of several metres, so the shortcut it finds on its turn is nearly the one it would
 // have found a few frames before. Agents take turns by crowd slot, so the searches are spread over the frames.
-void NavAgent::TakeShortcutTurn(NavWorld& world) {
-    dtCrowdAgentParams& params = world.crowd().getEditableAgent(crowdIndex_)->params;
-    if ((world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0) {
-        params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+// An agent already on the polygon of its goal, by a path that ends there, passes its turn: a shortcut replaces
+// the path up to the furthest polygon the ray shares with it, here the first the ray crosses, so nothing
+// changes (and in this update such a path is neither planned again nor re-routed, so it stays that one).
+void NavAgent::TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent) {
+    const bool turn = (world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0;
+    const bool onGoalPolygon = agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
+                               agent.corridor.getPathCount() == 1 && agent.corridor.getLastPoly() == agent.targetRef;
+    if (turn && !onGoalPolygon) {
+        agent.params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     } else {
-        params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+        agent.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     }
 }
 
 void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
-    const dtCrowdAgent* agent = world.crowd().getAgent(crowdIndex_);
+    dtCrowd& crowd = *world.crowd_;
+    const dtCrowdAgent* agent = crowd.getAgent(crowdIndex_);
     Transform& t = transform();
-    t.SetPosition({agent->npos[0], t.position().y, agent->npos[2]});
-    placedPosition_ = t.position();
+    const Vec3 placed{agent->npos[0], t.position().y, agent->npos[2]};
+    t.SetPosition(placed);
+    // Under a parent the world position is worked out again from the local one, and may differ in the last bit.
+    placedPosition_ = t.parent() ? t.position() : placed;
 
-    if (const bool avoiding = CollisionComing(world.crowd(), *agent); avoiding != appliedAvoiding_) {
+    if (const bool avoiding = CollisionComing(crowd, *agent); avoiding != appliedAvoiding_) {
         appliedAvoiding_ = avoiding;
         const dtCrowdAgentParams params = ParamsOf(*this, avoiding);
-        world.crowd().updateAgentParameters(crowdIndex_, &params);
+        crowd.updateAgentParameters(crowdIndex_, &params);
     }
-    const Vec3 moving = velocity();
+    const Vec3 moving{agent->vel[0], 0.0f, agent->vel[2]};
     if (updateRotation && moving.sqrMagnitude() > 0.01f) {
         t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(moving), angularSpeed * dt));
     }
@@ -327,7 +369,7 @@ void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
     if (stoppingDistance > 0.0f && !stoppedAtGoal_ && remainingDistance() <= stoppingDistance + braking) {
         stoppedAtGoal_ = true;
         const float still[3] = {0.0f, 0.0f, 0.0f};
-        world.crowd().requestMoveVelocity(crowdIndex_, still);
+        crowd.requestMoveVelocity(crowdIndex_, still);
     }
 }
 

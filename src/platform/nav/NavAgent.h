@@ -56,9 +56,15 @@ private:
     void BeforeCrowdUpdate(NavWorld& world);
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
+    void LookAfterWalls(NavWorld& world, dtCrowdAgent& agent);
     void PostponeWalls(NavWorld& world);
-    void TakeShortcutTurn(NavWorld& world);
-    void FollowPostponedWalls(NavWorld& world);
+    void TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent);
+    void FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent);
+    bool WallsUnread(const dtCrowdAgent& agent) const;
+    static bool PathSettled(const dtCrowdAgent& agent);
+    // Whether the crowd, in its next update, gathers the agent's walls anew, having gathered them at
+    // `gatheredAt`.
+    static bool CrowdGathersWalls(const dtCrowdAgent& agent, const float* gatheredAt);
     static void KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent);
     NavWorld* world() const;
 

@@ -105,16 +105,18 @@ int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params)
 // its polygon. The agent is put back in its own slot, as adding it would when no slot before it is free, and
 // placed just as adding places it (see Placement); everything else is set the way adding an agent sets it,
 // but for its walls, which adding clears and the agent then looks after (see NavAgent::PostponeWalls).
-int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params) {
+int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params,
+                          unsigned int placedOn) {
     crowd_->removeAgent(index);
     for (int i = 0; i < index; ++i) {
         if (!crowd_->getAgent(i)->active) return JoinCrowd(position, params);
     }
     crowd_->updateAgentParameters(index, &params);
     dtCrowdAgent& agent = *crowd_->getEditableAgent(index);
-    dtPolyRef polygon = 0;
+    dtPolyRef polygon = placedOn;
     float placed[3];
-    Placement(position, *crowd_->getFilter(params.queryFilterType), polygon, placed);
+    dtVcopy(placed, position);
+    if (!placedOn) Placement(position, *crowd_->getFilter(params.queryFilterType), polygon, placed);
     agent.corridor.reset(polygon, placed);
     agent.partial = false;
     agent.topologyOptTime = 0.0f;
@@ -151,10 +153,11 @@ void NavWorld::Placement(const float* position, const dtQueryFilter& filter, uns
 // filed in the point's cell, in the order the search meets them, include them all, and the first at nil is the
 // search's answer: the point's polygon when the point lies over it, and when it is one whose edge the point is
 // on, a sign that the point lies over none first.
-bool NavWorld::PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
-                            float* found) const {
+bool NavWorld::PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* found,
+                            bool* firstMeasured) const {
     const dtNavMesh& mesh = *mesh_;
     const float climb = mesh.getTile(0)->header->walkableClimb;
+    bool turnedDown = false;
     for (const dtPolyRef candidate : polygonGrid_.At(position[0], position[2])) {
         const dtMeshTile* tile = nullptr;
         const dtPoly* poly = nullptr;
@@ -165,8 +168,12 @@ bool NavWorld::PolygonUnder(const float* position, const dtQueryFilter& filter, 
         if (dtStatusFailed(query_->closestPointOnPoly(candidate, position, found, &over))) continue;
         float offset[3];
         dtVsub(offset, position, found);
-        if (over ? std::fabs(offset[1]) - climb > 0.0f : dtVlenSqr(offset) != 0.0f) continue;
+        if (over ? std::fabs(offset[1]) - climb > 0.0f : dtVlenSqr(offset) != 0.0f) {
+            turnedDown = true;
+            continue;
+        }
         polygon = candidate;
+        if (firstMeasured) *firstMeasured = !turnedDown;
         return over;
     }
     return false;
@@ -195,6 +202,17 @@ void NavWorld::Forget(const NavMeshSurface* surface) {
 }
 
 bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon) {
+    bool placedThere = false;
+    return NearestPlacedPoint(position, reach, nearest, polygon, placedThere);
+}
+
+// A point found over the first polygon measured against it is that point moved up or down onto the polygon.
+// The crowd's placement search of the point found meets the same polygons first (the ground position is the
+// same), passes over again those it passed over before, for their flags or as unmeasurable, and measures that
+// polygon first: the point lies over it at nil height, so it is the answer, at the point itself.
+bool NavWorld::NearestPlacedPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon,
+                                  bool& placedThere) {
+    placedThere = false;
     TakeBuiltMesh();
     if (!query_) return false;
     const float centre[3] = {position.x, position.y, position.z};
@@ -203,8 +221,10 @@ bool NavWorld::NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned 
     // Most points asked about lie on the mesh: an agent where it stands, a spot on the floor. Searching the
     // point alone then gives the same answer as the wide search for a fraction of the cost (the player's
     // vehicle is placed so every frame).
-    if (PolygonUnder(centre, *crowd_->getFilter(0), polygon, found)) {
+    bool firstMeasured = false;
+    if (PolygonUnder(centre, *crowd_->getFilter(0), polygon, found, &firstMeasured)) {
         nearest = {found[0], found[1], found[2]};
+        placedThere = firstMeasured && found[0] == centre[0] && found[2] == centre[2];
         return true;
     }
     const float wide[3] = {reach, height, reach};

@@ -73,14 +73,22 @@ private:
     // Adds an agent to the crowd, making room when it is full; the crowd's index, or -1 at kMaxAgents.
     int JoinCrowd(const float* position, const dtCrowdAgentParams& params);
     // Takes the agent at `index` out of the crowd and adds it again at `position`, with the same outcome.
-    int RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params);
+    // `placedOn`, when not 0, is the polygon the crowd is known to place such an agent on, at `position`
+    // itself.
+    int RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params,
+                    unsigned int placedOn = 0);
+    // NearestPoint, telling as well whether the crowd would place an agent added at the point found on that
+    // polygon at that very point (`placedThere`), so that a rejoining agent is placed without a search.
+    bool NearestPlacedPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon,
+                            bool& placedThere);
     // Where the crowd places an agent added at `position`: its polygon (0 when none is near) and point.
     void Placement(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
                    float* placed) const;
     // The polygon a search round `position` finds nearest when `position` lies over it within climbing
     // height: then nothing is nearer, so it is the answer of every wider search too. False otherwise.
-    bool PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon,
-                      float* found) const;
+    // `firstMeasured`: no polygon before the answer was measured against the point and turned down.
+    bool PolygonUnder(const float* position, const dtQueryFilter& filter, unsigned int& polygon, float* found,
+                      bool* firstMeasured = nullptr) const;
     // Moves every agent into a crowd twice the size (each joins afresh where it stands, for its destination).
     bool GrowCrowd();
 

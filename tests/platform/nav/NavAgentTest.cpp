@@ -1,9 +1,11 @@
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -302,6 +304,85 @@ TEST_F(NavTest, AWarpedAgentStandsWhereTheCrowdWouldHaveAddedIt) {
         }
     }
     EXPECT_GT(placed, 2000);
+}
+
+// Walls are gathered only for agents about to avoid, and then as the crowd would have gathered them: on every
+// update in which an agent avoided, it steered by just the walls a crowd left to itself holds, followed here
+// step by step as the crowd keeps them (afresh with each new path, again a quarter of the collision reach
+// on).
+TEST_F(NavTest, AvoidingAgentsSteerByTheWallsTheCrowdWouldHaveGathered) {
+    for (float z : {-1.75f, 1.75f}) Wall({0, 0, z}, {14, 2, 0.5f});  // a corridor three metres wide
+    Floor();
+    struct Trip {
+        NavAgent* agent;
+        Vec3 there, back;
+    };
+    const Trip trips[] = {
+        {Agent("A", {-8, 0, 0}), {8, 0, 0.4f}, {-8, 0, 0}},
+        {Agent("B", {8, 0, 0}), {-8, 0, -0.4f}, {8, 0, 0}},
+        {Agent("C", {-9, 0, 3}), {8, 0, -0.6f}, {-9, 0, 3}},
+    };
+    Frames(1);  // the floor starts its build
+    dtCrowd& crowd = Engine::Current().System<NavWorld>().crowd();
+    Frames(1);  // the agents join, standing; their first paths make the crowd gather their walls afresh
+    for (const Trip& trip : trips) trip.agent->SetDestination(trip.there);
+    const std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(),
+                                                                           dtFreeNavMeshQuery);
+    ASSERT_TRUE(dtStatusSucceed(query->init(crowd.getNavMeshQuery()->getAttachedNavMesh(), 512)));
+    std::vector<dtLocalBoundary> followed(static_cast<std::size_t>(crowd.getAgentCount()));
+
+    int compared = 0;
+    for (int frame = 0; frame < 60 * 14; ++frame) {
+        for (const Trip& trip : trips) {
+            const Vec3 goal = trip.agent->destination() == trip.there ? trip.there : trip.back;
+            if (GroundDistance(trip.agent->transform().position(), goal) < 0.2f) {
+                trip.agent->SetDestination(goal == trip.there ? trip.back : trip.there);
+            }
+        }
+        struct Before {
+            bool active;
+            unsigned char state, targetState, flags;
+            float npos[3];
+            dtPolyRef polygon;
+        };
+        std::vector<Before> before;
+        for (int i = 0; i < crowd.getAgentCount(); ++i) {
+            const dtCrowdAgent& a = *crowd.getAgent(i);
+            before.push_back({a.active != 0,
+                              a.state,
+                              a.targetState,
+                              a.params.updateFlags,
+                              {a.npos[0], a.npos[1], a.npos[2]},
+                              a.corridor.getFirstPoly()});
+        }
+        Frames(1);
+        for (int i = 0; i < crowd.getAgentCount(); ++i) {
+            const dtCrowdAgent& a = *crowd.getAgent(i);
+            if (!a.active) continue;
+            const Before& b = before[static_cast<std::size_t>(i)];
+            dtLocalBoundary& walls = followed[static_cast<std::size_t>(i)];
+            ASSERT_TRUE(b.active);
+            const bool planned = b.targetState == DT_CROWDAGENT_TARGET_REQUESTING ||
+                                 ((b.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                                   b.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) &&
+                                  a.targetState == DT_CROWDAGENT_TARGET_VALID);
+            if (planned) walls.reset();
+            if (b.state != DT_CROWDAGENT_STATE_WALKING) continue;
+            if (dtVdist2DSqr(b.npos, walls.getCenter()) > dtSqr(a.params.collisionQueryRange * 0.25f)) {
+                walls.update(b.polygon, b.npos, a.params.collisionQueryRange, query.get(),
+                             crowd.getFilter(0));
+            }
+            if (!(b.flags & DT_CROWD_OBSTACLE_AVOIDANCE)) continue;
+            SCOPED_TRACE(testing::Message() << "agent " << i << ", frame " << frame);
+            ++compared;
+            ASSERT_EQ(a.boundary.getSegmentCount(), walls.getSegmentCount());
+            for (int j = 0; j < 3; ++j) ASSERT_EQ(a.boundary.getCenter()[j], walls.getCenter()[j]);
+            for (int s = 0; s < walls.getSegmentCount(); ++s) {
+                for (int j = 0; j < 6; ++j) ASSERT_EQ(a.boundary.getSegment(s)[j], walls.getSegment(s)[j]);
+            }
+        }
+    }
+    EXPECT_GT(compared, 200) << "the agents met and avoided each other between the walls";
 }
 
 // A fresh mesh sends every agent back to join the crowd from rest; a rebuild with nothing changed must not,
