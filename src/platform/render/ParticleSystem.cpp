@@ -79,6 +79,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Most frames of a slow trail emit nothing: leave the pose unread then.
+    if (count <= 0 || static_cast<int>(particles_.size()) >= maxParticles) return;
     const Transform& t = transform();
     const Vec3 origin = t.position();
     const Quat rotation = t.rotation();
