@@ -77,7 +77,6 @@ private:
     void Finish(TweenRecord& record);
     bool TargetAlive(TweenRecord& record);
     static void Fire(TweenCallback& callback);
-    std::uint32_t IndexOf(const TweenRecord& record) const;
     // Every entry of both lists, in creation order, as if they were one list. By index: `visit` may make
     // tweens (which the top-level list then holds); the nested list changes only in Collect().
     template <typename Visit>
@@ -96,7 +95,8 @@ private:
     std::vector<ActiveTween> nested_;
     std::uint64_t made_ = 0;
     std::vector<std::uint32_t> free_;
-    bool killPending_ = false;      // records to recycle
+    std::vector<const TweenRecord*> killed_;  // to recycle at the next collection
+    bool nestedKilled_ = false;               // one of them sits in the nested list
     bool adoptionPending_ = false;  // entries to move to the nested list
 };
 
