@@ -72,7 +72,7 @@ const TweenRecord* TweenSystem::Find(Tween tween) const {
 void TweenSystem::AfterUpdate() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    const bool seen = Engine::Current().drawsTheWorld();
+    seen_ = Engine::Current().drawsTheWorld();
     // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -80,7 +80,7 @@ void TweenSystem::AfterUpdate() {
         TweenRecord* record = entry.record;
         if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
         const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
-        if (!seen && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
+        if (!seen_ && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
             record->elapsed += delta;
             continue;
         }
@@ -151,11 +151,18 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
 void TweenSystem::Render(TweenRecord& record, int loop, float t, SeekMode mode) {
     if (!TargetAlive(record)) return;
     if (LoopRunsBackwards(record, loop)) t = 1.0f - t;
-    const float eased =
-        record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
-    const int increments = record.loopType == LoopType::Incremental ? loop : 0;
-    if (record.driver) record.driver->Apply(eased, increments, mode);
+    if (record.driver && !Undrawn(record, t, mode)) {
+        const float eased =
+            record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
+        const int increments = record.loopType == LoopType::Incremental ? loop : 0;
+        record.driver->Apply(eased, increments, mode);
+    }
     if (record.state == TweenRecord::State::Live) Fire(record.onUpdate);
+}
+
+bool TweenSystem::Undrawn(const TweenRecord& record, float t, SeekMode mode) const {
+    return !seen_ && mode == SeekMode::Play && t > 0.0f && t < 1.0f && record.parent != TweenRecord::kNoParent &&
+           records_[record.parent].cosmetic;
 }
 
 void TweenSystem::Finish(TweenRecord& record) {

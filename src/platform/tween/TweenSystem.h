@@ -74,6 +74,8 @@ private:
     };
 
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
+    // Part way through a tween of a cosmetic sequence while nothing draws the world: its value is not drawn.
+    bool Undrawn(const TweenRecord& record, float t, SeekMode mode) const;
     void Finish(TweenRecord& record);
     bool TargetAlive(TweenRecord& record);
     static void Fire(TweenCallback& callback);
@@ -98,6 +100,7 @@ private:
     std::vector<const TweenRecord*> killed_;  // to recycle at the next collection
     bool nestedKilled_ = false;               // one of them sits in the nested list
     bool adoptionPending_ = false;  // entries to move to the nested list
+    bool seen_ = true;              // whether the world is drawn, as of this frame's update
 };
 
 }  // namespace gy
