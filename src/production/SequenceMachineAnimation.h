@@ -18,8 +18,12 @@ public:
 
 protected:
     explicit SequenceMachineAnimation(float defaultAnimTime) : animTime(defaultAnimTime) {}
-    // For Awake, once the motion is built; the sequence dies with this component.
-    void KeepMotion(Sequence motion) { sequence.Keep(motion, this); }
+    // For Awake, once the motion is built; the sequence dies with this component. Only the machine's own
+    // parts move in it and nothing reads them, so unseen it rests between its start and end poses.
+    void KeepMotion(Sequence motion) {
+        motion.SetCosmetic();
+        sequence.Keep(motion, this);
+    }
 
 private:
     ReplayableSequence sequence;

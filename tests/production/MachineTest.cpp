@@ -178,6 +178,7 @@ TEST_F(MachineTest, IdleMotionRepeatsEveryTwoMachineTimesAndFollowsAStageChangeA
     options.machines = {ProcessingMachineType::Press};
     test::TestLine line = BuildLine(options);
     PressMachineAnimation* press = AddPress(*line.machines[0]);
+    engine().SetDrawsTheWorld(true);  // presses are counted by the head's motion, as a player sees it
     const std::string timerId = std::to_string(line.machines[0]->transform().GetInstanceID()) + "anim";
     EXPECT_TRUE(Timer::IsFuncActive(timerId));
 

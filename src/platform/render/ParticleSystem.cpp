@@ -79,11 +79,14 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Most frames of a slow trail emit nothing: leave the pose unread then.
+    if (count <= 0 || static_cast<int>(particles_.size()) >= maxParticles) return;
     const Transform& t = transform();
     const Vec3 origin = t.position();
     const Quat rotation = t.rotation();
     const float maxCone = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
     const float capHeight = 1.0f - std::cos(maxCone);
+    mixedLifetimes_ = mixedLifetimes_ || (!particles_.empty() && particles_.back().lifetime != startLifetime);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         // Uniform over the spherical cap around local up.
         const float cosTheta = 1.0f - NextRandom() * capHeight;
@@ -114,12 +117,15 @@ void ParticleSystem::Simulate(float dt) {
         playing_ = false;
         return;
     }
-    bool anyDied = false;
-    for (Particle& p : particles_) {
-        p.age += dt;
-        anyDied = anyDied || p.age >= p.lifetime;
+    for (Particle& p : particles_) p.age += dt;
+    const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
+    if (mixedLifetimes_) {
+        std::erase_if(particles_, dead);
+    } else {
+        // Oldest first and all of one lifetime: the ones that die are a run at the front.
+        particles_.erase(particles_.begin(), std::find_if_not(particles_.begin(), particles_.end(), dead));
     }
-    if (anyDied) std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (particles_.empty()) mixedLifetimes_ = false;
     unmovedTime_ = particles_.empty() ? 0.0f : unmovedTime_ + dt;
 
     if (emitting_) {

@@ -52,6 +52,7 @@ public:
     void Clear() {
         particles_.clear();
         unmovedTime_ = 0.0f;
+        mixedLifetimes_ = false;
     }
     // True from Play until it is stopped, or until a non-looping cycle has ended and its particles have died.
     bool isPlaying() const { return playing_; }
@@ -78,6 +79,7 @@ private:
     // Reading the particles moves them on; that changes nothing the system reports.
     mutable std::vector<Particle> particles_;
     mutable float unmovedTime_ = 0.0f;  // simulated since the particles were last moved
+    bool mixedLifetimes_ = false;       // the start lifetime changed while particles were alive
     float cycleTime_ = 0.0f;
     float emitDebt_ = 0.0f;
     std::uint32_t randomState_;

@@ -51,7 +51,9 @@ public:
     Tween SetAutoKill(bool autoKill) const;
     // The tween only shows motion, and nothing reads what it moves: while nothing draws the world (a headless
     // run) its clock runs on but its target is left where it is, so it is in step once seen again. Honoured
-    // for endless loops without an OnUpdate; any other tween plays as usual.
+    // for endless loops without an OnUpdate; any other tween plays as usual. On a sequence it leaves its
+    // tweens' in-between values undrawn while unseen: they still start, end (drawing their end values) and
+    // call back on time, so a sequence whose tweens never read what another moves mid-way stays in step.
     Tween SetCosmetic(bool cosmetic = true) const;
 
     Tween OnStart(TweenCallback callback) const;

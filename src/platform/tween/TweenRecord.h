@@ -58,6 +58,9 @@ struct TweenRecord {
     bool relative = false;
     bool speedBased = false;  // `duration` holds units a second until the tween starts
     bool isSequence = false;
+    // Where it sits in the system's pool and when it was made, so a kill is noted without a search.
+    std::uint32_t index = 0;
+    std::uint64_t made = 0;
 };
 
 }  // namespace gy

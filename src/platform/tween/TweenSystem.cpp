@@ -44,8 +44,10 @@ Tween TweenSystem::Create(std::unique_ptr<TweenDriver> driver, float duration) {
     record.state = TweenRecord::State::Live;
     record.driver = std::move(driver);
     record.duration = std::max(0.0f, duration);
+    record.index = index;
+    record.made = made_++;
     Tween handle(index, generation);
-    active_.push_back({handle, &record, made_++, false});
+    active_.push_back({handle, &record, record.made, false});
     return handle;
 }
 
@@ -54,13 +56,6 @@ std::uint32_t TweenSystem::NextFirstGeneration() {
     const std::uint32_t first = next;
     next += 1u << 20;  // room for a million reuses of each record before two engines could meet
     return first == 0 ? 1 : first;
-}
-
-std::uint32_t TweenSystem::IndexOf(const TweenRecord& record) const {
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        if (&records_[i] == &record) return static_cast<std::uint32_t>(i);
-    }
-    return TweenRecord::kNoParent;
 }
 
 TweenRecord* TweenSystem::Find(Tween tween) {
@@ -77,7 +72,7 @@ const TweenRecord* TweenSystem::Find(Tween tween) const {
 void TweenSystem::AfterUpdate() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    const bool seen = Engine::Current().drawsTheWorld();
+    seen_ = Engine::Current().drawsTheWorld();
     // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -85,13 +80,13 @@ void TweenSystem::AfterUpdate() {
         TweenRecord* record = entry.record;
         if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
         const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
-        if (!seen && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
+        if (!seen_ && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
             record->elapsed += delta;
             continue;
         }
         Seek(*record, record->elapsed + delta, SeekMode::Play);
     }
-    if (killPending_ || adoptionPending_) Collect();
+    if (!killed_.empty() || adoptionPending_) Collect();
 }
 
 void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
@@ -156,11 +151,18 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
 void TweenSystem::Render(TweenRecord& record, int loop, float t, SeekMode mode) {
     if (!TargetAlive(record)) return;
     if (LoopRunsBackwards(record, loop)) t = 1.0f - t;
-    const float eased =
-        record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
-    const int increments = record.loopType == LoopType::Incremental ? loop : 0;
-    if (record.driver) record.driver->Apply(eased, increments, mode);
+    if (record.driver && !Undrawn(record, t, mode)) {
+        const float eased =
+            record.curve ? record.curve->Evaluate(t) : EvaluateEase(record.ease, t, record.overshoot);
+        const int increments = record.loopType == LoopType::Incremental ? loop : 0;
+        record.driver->Apply(eased, increments, mode);
+    }
     if (record.state == TweenRecord::State::Live) Fire(record.onUpdate);
+}
+
+bool TweenSystem::Undrawn(const TweenRecord& record, float t, SeekMode mode) const {
+    return !seen_ && mode == SeekMode::Play && t > 0.0f && t < 1.0f && record.parent != TweenRecord::kNoParent &&
+           records_[record.parent].cosmetic;
 }
 
 void TweenSystem::Finish(TweenRecord& record) {
@@ -191,9 +193,10 @@ void TweenSystem::Complete(TweenRecord& record) {
 void TweenSystem::Kill(TweenRecord& record) {
     if (record.state != TweenRecord::State::Live) return;
     record.state = TweenRecord::State::Killed;
-    killPending_ = true;
+    killed_.push_back(&record);
+    nestedKilled_ = nestedKilled_ || record.parent != TweenRecord::kNoParent;
     if (record.isSequence) {
-        const std::uint32_t self = IndexOf(record);
+        const std::uint32_t self = record.index;
         InCreationOrder([&](const ActiveTween& entry) {
             if (entry.IsLive() && entry.record->parent == self) Kill(*entry.record);
         });
@@ -248,12 +251,12 @@ void TweenSystem::InCreationOrder(const Visit& visit) {
 
 void TweenSystem::Collect() {
     const auto recycled = [](const ActiveTween& t) { return t.record->generation != t.handle.generation(); };
-    if (std::exchange(killPending_, false)) {
+    if (!killed_.empty()) {
         // Freed in creation order, so records are reused in the order they always were.
-        InCreationOrder([this](const ActiveTween& entry) {
-            if (entry.record->state == TweenRecord::State::Killed) Release(entry.handle.index());
-        });
-        std::erase_if(nested_, recycled);
+        std::sort(killed_.begin(), killed_.end(), [](const TweenRecord* a, const TweenRecord* b) { return a->made < b->made; });
+        for (const TweenRecord* record : killed_) Release(record->index);
+        killed_.clear();
+        if (std::exchange(nestedKilled_, false)) std::erase_if(nested_, recycled);
     }
     if (std::exchange(adoptionPending_, false)) {
         for (const ActiveTween& entry : active_) {

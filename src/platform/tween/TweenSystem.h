@@ -74,10 +74,11 @@ private:
     };
 
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
+    // Part way through a tween of a cosmetic sequence while nothing draws the world: its value is not drawn.
+    bool Undrawn(const TweenRecord& record, float t, SeekMode mode) const;
     void Finish(TweenRecord& record);
     bool TargetAlive(TweenRecord& record);
     static void Fire(TweenCallback& callback);
-    std::uint32_t IndexOf(const TweenRecord& record) const;
     // Every entry of both lists, in creation order, as if they were one list. By index: `visit` may make
     // tweens (which the top-level list then holds); the nested list changes only in Collect().
     template <typename Visit>
@@ -96,8 +97,10 @@ private:
     std::vector<ActiveTween> nested_;
     std::uint64_t made_ = 0;
     std::vector<std::uint32_t> free_;
-    bool killPending_ = false;      // records to recycle
+    std::vector<const TweenRecord*> killed_;  // to recycle at the next collection
+    bool nestedKilled_ = false;               // one of them sits in the nested list
     bool adoptionPending_ = false;  // entries to move to the nested list
+    bool seen_ = true;              // whether the world is drawn, as of this frame's update
 };
 
 }  // namespace gy

@@ -34,6 +34,22 @@ TEST_F(ParticleSystemTest, ABurstLivesItsLifetimeThenTheSystemStops) {
     EXPECT_FALSE(blast->isPlaying());
 }
 
+TEST_F(ParticleSystemTest, EachParticleDiesAtItsOwnLifetimeWhenTheLifetimeChangesMidPlay) {
+    blast->burstCount = 2;
+    blast->startLifetime = 1.0f;
+    blast->Play();  // two that live 1 s
+    Advance(0.1f);
+    blast->startLifetime = 0.2f;
+    blast->Play();  // two more, younger but shorter-lived, behind them
+    Advance(0.3f);
+    EXPECT_EQ(blast->particleCount(), 2) << "the young short-lived ones are gone, the old ones not";
+    for (const Particle& p : blast->particles()) EXPECT_FLOAT_EQ(p.lifetime, 1.0f);
+    blast->startLifetime = 1.0f;
+    blast->Play();
+    Advance(0.7f);
+    EXPECT_EQ(blast->particleCount(), 2) << "the first pair has ended, the last not";
+}
+
 TEST_F(ParticleSystemTest, AStoppedSystemRestsAndEachPlayWakesItToLiveAndEndAgain) {
     for (int burst = 0; burst < 2; ++burst) {
         Advance(0.1f);

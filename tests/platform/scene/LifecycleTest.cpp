@@ -255,6 +255,56 @@ TEST_F(ChangeDuringUpdateTest, ARestingOneWokenDuringUpdateRunsInThatPassOnlyIfI
                                                 "c.LateUpdate"}));
 }
 
+TEST_F(ChangeDuringUpdateTest, RestingAndWakingWithinOnePassKeepsEachOneToItsTurn) {
+    Recorder* a = recorders[0];
+    Recorder* b = recorders[1];
+    Recorder* c = recorders[2];
+    const std::vector<std::string> all{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"};
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        Recorder* from;
+        std::function<void()> act;
+        std::vector<std::string> frame;
+    };
+    const std::vector<Case> cases{
+        {"one still to come, rested and woken, runs at its turn", nullptr, a,
+         [c] {
+             c->SetUpdateResting(true);
+             c->SetUpdateResting(false);
+         },
+         all},
+        {"one already run, rested and woken, does not run twice", nullptr, c,
+         [a] {
+             a->SetUpdateResting(true);
+             a->SetUpdateResting(false);
+         },
+         all},
+        {"one resting itself has had its turn", nullptr, b, [b] { b->SetUpdateResting(true); }, all},
+        {"one woken ahead of the pass runs in it", [b] { b->SetUpdateResting(true); }, a,
+         [b] { b->SetUpdateResting(false); }, all},
+        {"one enabled resting and woken in the pass joins the next",
+         [c] {
+             c->SetEnabled(false);
+             c->SetUpdateResting(true);
+         },
+         a,
+         [c] {
+             c->SetEnabled(true);
+             c->SetUpdateResting(false);
+         },
+         {"a.Update", "c.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+    };
+    for (const Case& test : cases) {
+        if (test.before) test.before();
+        Take();
+        EXPECT_EQ(FrameWith(test.from, test.act), test.frame) << test.what;
+        for (Recorder* r : recorders) r->SetUpdateResting(false);
+        engine().Frame(0.001f);
+        EXPECT_EQ(Take(), all) << "the frame after: " << test.what;
+    }
+}
+
 // Only the hooks a type overrides are visited, including ones it inherits from a base of its own.
 struct OnlyLate : Component {
     void LateUpdate() override {}

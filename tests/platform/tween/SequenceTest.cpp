@@ -172,6 +172,34 @@ TEST_F(SequenceTest, KeptSequenceRestartsWithItsDelays) {
     EXPECT_EQ(fired.size(), 2u);
 }
 
+TEST_F(SequenceTest, ACosmeticSequenceUnseenKeepsItsTimesAndEndsButDrawsNothingBetween) {
+    Sequence s = Sequence::Create();
+    s.Append(Linear(a, 1.0f, 1.0f))
+        .Join(Linear(b, 1.0f, 0.5f).OnStart(Mark("b start")).OnComplete(Mark("b end")))
+        .AppendCallback(Mark("end"));
+    s.SetAutoKill(false).SetCosmetic();
+    Advance(0.25f);
+    EXPECT_EQ(a, 0.0f) << "unseen, part way is not drawn";
+    EXPECT_EQ(b, 0.0f);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(b, 1.0f) << "an ended tween shows its end";
+    EXPECT_EQ(a, 0.0f);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_TRUE(s.IsComplete());
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0].name, "b start");
+    EXPECT_NEAR(fired[1].time, 0.5f, 1e-3f) << fired[1].name;
+    EXPECT_NEAR(fired[2].time, 1.0f, 1e-3f) << fired[2].name;
+
+    engine().SetDrawsTheWorld(true);
+    s.Restart();
+    EXPECT_EQ(a, 0.0f);
+    Advance(0.25f);
+    EXPECT_NEAR(a, 0.25f, 1e-3f) << "seen, it plays as any sequence";
+    EXPECT_NEAR(b, 0.5f, 1e-3f);
+}
+
 TEST_F(SequenceTest, CallbacksMayKillTheirSequence) {
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 1.0f)).InsertCallback(0.5f, [&s] { s.Kill(); }).InsertCallback(0.5f, Mark("after kill"));
