@@ -163,9 +163,7 @@ template <typename Visit>
 void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const {
     if (!near.reach.Contains(box)) {
         const b2Vec2 reach(kNearReach, kNearReach);
-        near.reach = {box.lowerBound - reach, box.upperBound + reach};
-        near.trees.clear();
-        near.proxies.clear();
+        near.Regather({box.lowerBound - reach, box.upperBound + reach});
     }
     EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
         const int index = static_cast<int>(&tree - trees_.data());

@@ -25,6 +25,21 @@ struct NearBoxes {
     b2AABB reach{b2Vec2(FLT_MAX, FLT_MAX), b2Vec2(-FLT_MAX, -FLT_MAX)};
     std::vector<Gathered> trees;
     std::vector<int> proxies;
+
+    // Forgets what was kept, to gather round `around` afresh. The first time, room is made for what a
+    // collider meets on a busy floor: a pooled collider keeps it from use to use, so once each has been
+    // searched, play allocates nothing here.
+    void Regather(const b2AABB& around) {
+        reach = around;
+        trees.clear();
+        proxies.clear();
+        if (proxies.capacity() == 0) {
+            trees.reserve(kTreesMet);
+            proxies.reserve(kBoxesMet);
+        }
+    }
+    static constexpr std::size_t kTreesMet = 24;
+    static constexpr std::size_t kBoxesMet = 64;
 };
 
 }  // namespace gy

@@ -459,8 +459,14 @@ void PhysicsWorld::FindTriggerOverlaps() {
     staticsToSearch_.clear();
     for (const auto& [collider, box] : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
-        trees_.QueryNear(box, TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture)), collider->nearBoxes_,
-                         TriggerQuery(*collider, fixture, triggers_));
+        const unsigned partners = TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture));
+        // A static collider moves now and then (a money pile's jump), and pairs only with what moving bodies
+        // carry, whose trees change nearly every step: keeping its surroundings would buy nothing.
+        if (collider->attachedRigidbody()) {
+            trees_.QueryNear(box, partners, collider->nearBoxes_, TriggerQuery(*collider, fixture, triggers_));
+        } else {
+            trees_.Query(box, partners, TriggerQuery(*collider, fixture, triggers_));
+        }
     }
     triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;
