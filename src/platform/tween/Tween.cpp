@@ -89,6 +89,7 @@ Tween Tween::SetTarget(const Object* target) const {
     return Modify(*this, [&](TweenRecord& r) {
         r.target.Reset(const_cast<Object*>(target));
         r.hasTarget = target != nullptr;
+        r.targetObject = target;
         const auto* component = dynamic_cast<const Component*>(target);
         r.targetOwner = component ? &component->gameObject() : nullptr;
     });

@@ -1,7 +1,6 @@
 #include "platform/tween/TweenSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/core/Time.h"
@@ -76,15 +75,17 @@ void TweenSystem::AfterUpdate() {
     // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const ActiveTween entry = active_[i];
-        TweenRecord* record = entry.record;
-        if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
-        const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
-        if (!seen_ && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
-            record->elapsed += delta;
+        // Read in place rather than copied out: only the record is used once a Seek may have grown the list.
+        const ActiveTween& entry = active_[i];
+        if (entry.nested || !entry.IsLive()) continue;
+        TweenRecord& record = *entry.record;
+        if (!record.playing || record.complete) continue;
+        const float delta = (record.unscaled ? unscaled : scaled) * record.timeScale;
+        if (!seen_ && record.cosmetic && record.started && record.loops < 0 && !record.onUpdate) {
+            record.elapsed += delta;
             continue;
         }
-        Seek(*record, record->elapsed + delta, SeekMode::Play);
+        Seek(record, record.elapsed + delta, SeekMode::Play);
     }
     if (!killed_.empty() || adoptionPending_) Collect();
 }
@@ -125,8 +126,8 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
     // tween.
     const bool pastEnd =
         !endless && (duration <= 0.0 || played + kTimeTolerance >= duration * (lastLoop + 1));
-    const int loop =
-        pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(std::floor(played / duration)) : 0);
+    // Past the delay `played` is never negative, so truncating the loop count floors it.
+    const int loop = pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(played / duration) : 0);
     if (pastEnd && record.complete && mode == SeekMode::Play)
         return;  // a finished child of a running sequence
 

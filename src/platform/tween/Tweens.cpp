@@ -19,9 +19,8 @@ struct MatchString {
 struct MatchTarget {
     const Object* target;
     bool operator()(const TweenRecord& r) const {
-        const Object* aimed = r.target.get();
-        if (!aimed || !target) return false;
-        return aimed == target || r.targetOwner == target;
+        // Most records aim elsewhere: the addresses rule them out before a live one's target is asked.
+        return target && (r.targetObject == target || r.targetOwner == target) && r.target.get();
     }
 };
 
