@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "platform/core/Time.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace gy {
 
@@ -220,6 +222,18 @@ void TweenSystem::Adopt(Tween sequence, Tween child) {
     record->elapsed = 0.0f;
 }
 
+void TweenSystem::Aim(TweenRecord& record, const Object* target) {
+    aimed_.Remove(record.targetObject);
+    aimed_.Remove(record.targetOwner);
+    record.target.Reset(const_cast<Object*>(target));
+    record.hasTarget = target != nullptr;
+    record.targetObject = target;
+    const auto* component = dynamic_cast<const Component*>(target);
+    record.targetOwner = component ? &component->gameObject() : nullptr;
+    aimed_.Add(record.targetObject);
+    aimed_.Add(record.targetOwner);
+}
+
 bool TweenSystem::TargetAlive(TweenRecord& record) {
     if (!record.hasTarget || record.target) return true;
     Kill(record);
@@ -273,6 +287,8 @@ void TweenSystem::Collect() {
 
 void TweenSystem::Release(std::uint32_t index) {
     TweenRecord& record = records_[index];
+    aimed_.Remove(record.targetObject);
+    aimed_.Remove(record.targetOwner);
     const std::uint32_t generation = record.generation + 1;
     record = TweenRecord{};
     record.generation = generation;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
+#include "platform/tween/AimedTargets.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenRecord.h"
 
@@ -43,11 +44,16 @@ public:
     void Kill(TweenRecord& record);
     // Hands a tween to a sequence: it stops advancing on its own.
     void Adopt(Tween sequence, Tween child);
+    // Sets the object the tween dies with and is found by (null for none).
+    void Aim(TweenRecord& record, const Object* target);
+    // False only when no tween aims at `object`, directly or through one of its components.
+    bool MayBeAimedAt(const Object* object) const { return aimed_.MayBeAimedAt(object); }
 
     // Every top-level tween that `match` accepts; nested ones are reached through their sequence. Tweens
-    // that `action` makes are not visited.
+    // that `action` makes are not visited. `match.Possible(*this)` false means none can match: no walk.
     template <typename Match, typename Action>
     void ForEachMatching(const Match& match, const Action& action) {
+        if (!match.Possible(*this)) return;
         const std::size_t count = active_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const ActiveTween entry = active_[i];
@@ -98,6 +104,7 @@ private:
     std::uint64_t made_ = 0;
     std::vector<std::uint32_t> free_;
     std::vector<const TweenRecord*> killed_;  // to recycle at the next collection
+    AimedTargets aimed_;                      // the targets and target owners of every unrecycled record
     bool nestedKilled_ = false;               // one of them sits in the nested list
     bool adoptionPending_ = false;  // entries to move to the nested list
     bool seen_ = true;              // whether the world is drawn, as of this frame's update
