@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/SequenceDriver.h"
 
 namespace gy {
 
@@ -199,10 +200,20 @@ void TweenSystem::Kill(TweenRecord& record) {
     killed_.push_back(&record);
     nestedKilled_ = nestedKilled_ || record.parent != TweenRecord::kNoParent;
     if (record.isSequence) {
+        // Its tweens die with it, in the order they were made. Callbacks cannot add to a killed sequence, so
+        // its own timeline lists them all; usually they were placed in that order and it need not search.
         const std::uint32_t self = record.index;
-        InCreationOrder([&](const ActiveTween& entry) {
-            if (entry.IsLive() && entry.record->parent == self) Kill(*entry.record);
-        });
+        const auto killOwn = [&](TweenRecord& child) {
+            if (child.state == TweenRecord::State::Live && child.parent == self) Kill(child);
+        };
+        const auto& timeline = static_cast<const SequenceDriver&>(*record.driver);
+        if (timeline.placedInCreationOrder()) {
+            timeline.ForEachPlaced(killOwn);
+        } else {
+            InCreationOrder([&](const ActiveTween& entry) {
+                if (entry.IsLive()) killOwn(*entry.record);
+            });
+        }
     }
     Fire(record.onKill);
 }
