@@ -93,7 +93,7 @@ void TweenSystem::AfterUpdate() {
     if (!killed_.empty() || adoptionPending_) Collect();
 }
 
-void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
+void TweenSystem::SeekAndDraw(TweenRecord& record, double elapsed, SeekMode mode) {
     const unsigned serial = ++record.serial;
     auto interrupted = [&] { return record.state != TweenRecord::State::Live || record.serial != serial; };
     record.elapsed = elapsed;

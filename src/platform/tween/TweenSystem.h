@@ -39,7 +39,17 @@ public:
     const TweenRecord* Find(Tween tween) const;
 
     // Moves the tween to `elapsed` seconds (delay included) and draws it there.
-    void Seek(TweenRecord& record, double elapsed, SeekMode mode);
+    void Seek(TweenRecord& record, double elapsed, SeekMode mode) {
+        // Most seeks come from sequences, for tweens still waiting for their turn with nothing to draw (not
+        // begun, or their start already drawn): those only take the time, without a call.
+        if (elapsed < record.delay && (!record.started || record.atStart)) {
+            ++record.serial;
+            record.elapsed = elapsed;
+            record.complete = false;
+            return;
+        }
+        SeekAndDraw(record, elapsed, mode);
+    }
     void Complete(TweenRecord& record);
     void Kill(TweenRecord& record);
     // Hands a tween to a sequence: it stops advancing on its own.
@@ -79,6 +89,7 @@ private:
         }
     };
 
+    void SeekAndDraw(TweenRecord& record, double elapsed, SeekMode mode);
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
     // Part way through a tween of a cosmetic sequence while nothing draws the world: its value is not drawn.
     bool Undrawn(const TweenRecord& record, float t, SeekMode mode) const;
