@@ -7,6 +7,7 @@
 namespace gy {
 
 float SequenceDriver::Insert(float time, Tween tween, TweenRecord& record, float span) {
+    if (!tweens_.empty() && tweens_.back().record->made > record.made) placedInCreationOrder_ = false;
     tweens_.push_back({time, tween, &record});
     lastStart_ = time;
     length_ = std::max(length_, time + span);

@@ -32,6 +32,16 @@ public:
     // Where the last placed tween starts (Join places the next one there too).
     float lastStart() const { return lastStart_; }
 
+    // Whether its tweens were placed in the order they were made.
+    bool placedInCreationOrder() const { return placedInCreationOrder_; }
+    // Every placed tween whose record is still live, in the order placed.
+    template <typename Visit>
+    void ForEachPlaced(const Visit& visit) const {
+        for (const PlacedTween& placed : tweens_) {
+            if (TweenRecord* record = placed.LiveRecord()) visit(*record);
+        }
+    }
+
     void Begin(bool relative) override;
     void Apply(float t, int increments, SeekMode mode) override;
 
@@ -62,6 +72,7 @@ private:
     float length_ = 0.0f;
     float lastStart_ = 0.0f;
     float cursor_ = -1.0f;  // the sequence time last drawn; before the start until it first plays
+    bool placedInCreationOrder_ = true;
     unsigned serial_ = 0;
 };
 

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace gy {
@@ -86,12 +84,7 @@ Tween Tween::SetId(std::string id) const {
 }
 
 Tween Tween::SetTarget(const Object* target) const {
-    return Modify(*this, [&](TweenRecord& r) {
-        r.target.Reset(const_cast<Object*>(target));
-        r.hasTarget = target != nullptr;
-        const auto* component = dynamic_cast<const Component*>(target);
-        r.targetOwner = component ? &component->gameObject() : nullptr;
-    });
+    return Modify(*this, [&](TweenRecord& r) { TweenSystem::Get().Aim(r, target); });
 }
 
 Tween Tween::SetRelative(bool relative) const {

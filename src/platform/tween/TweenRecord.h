@@ -51,6 +51,8 @@ struct TweenRecord {
     // The game object of a component target, found once when the target is set: look-ups by game object
     // match the tweens of its components without a cast per record. Read only while `target` is alive.
     const Object* targetOwner = nullptr;
+    // The target's address as set, so a look-up compares addresses before it asks `target` whether it lives.
+    const Object* targetObject = nullptr;
     std::string stringId;
     int intId = 0;
     bool hasIntId = false;

@@ -1,11 +1,13 @@
 #include "platform/tween/TweenSystem.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/core/Time.h"
+#include "platform/scene/Component.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/SequenceDriver.h"
 
 namespace gy {
 
@@ -76,20 +78,22 @@ void TweenSystem::AfterUpdate() {
     // Only the tweens that existed when the update began: those made by callbacks wait for the next frame.
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const ActiveTween entry = active_[i];
-        TweenRecord* record = entry.record;
-        if (entry.nested || !entry.IsLive() || !record->playing || record->complete) continue;
-        const float delta = (record->unscaled ? unscaled : scaled) * record->timeScale;
-        if (!seen_ && record->cosmetic && record->started && record->loops < 0 && !record->onUpdate) {
-            record->elapsed += delta;
+        // Read in place rather than copied out: only the record is used once a Seek may have grown the list.
+        const ActiveTween& entry = active_[i];
+        if (entry.nested || !entry.IsLive()) continue;
+        TweenRecord& record = *entry.record;
+        if (!record.playing || record.complete) continue;
+        const float delta = (record.unscaled ? unscaled : scaled) * record.timeScale;
+        if (!seen_ && record.cosmetic && record.started && record.loops < 0 && !record.onUpdate) {
+            record.elapsed += delta;
             continue;
         }
-        Seek(*record, record->elapsed + delta, SeekMode::Play);
+        Seek(record, record.elapsed + delta, SeekMode::Play);
     }
     if (!killed_.empty() || adoptionPending_) Collect();
 }
 
-void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
+void TweenSystem::SeekAndDraw(TweenRecord& record, double elapsed, SeekMode mode) {
     const unsigned serial = ++record.serial;
     auto interrupted = [&] { return record.state != TweenRecord::State::Live || record.serial != serial; };
     record.elapsed = elapsed;
@@ -125,8 +129,8 @@ void TweenSystem::Seek(TweenRecord& record, double elapsed, SeekMode mode) {
     // tween.
     const bool pastEnd =
         !endless && (duration <= 0.0 || played + kTimeTolerance >= duration * (lastLoop + 1));
-    const int loop =
-        pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(std::floor(played / duration)) : 0);
+    // Past the delay `played` is never negative, so truncating the loop count floors it.
+    const int loop = pastEnd ? lastLoop : (duration > 0.0 ? static_cast<int>(played / duration) : 0);
     if (pastEnd && record.complete && mode == SeekMode::Play)
         return;  // a finished child of a running sequence
 
@@ -196,10 +200,20 @@ void TweenSystem::Kill(TweenRecord& record) {
     killed_.push_back(&record);
     nestedKilled_ = nestedKilled_ || record.parent != TweenRecord::kNoParent;
     if (record.isSequence) {
+        // Its tweens die with it, in the order they were made. Callbacks cannot add to a killed sequence, so
+        // its own timeline lists them all; usually they were placed in that order and it need not search.
         const std::uint32_t self = record.index;
-        InCreationOrder([&](const ActiveTween& entry) {
-            if (entry.IsLive() && entry.record->parent == self) Kill(*entry.record);
-        });
+        const auto killOwn = [&](TweenRecord& child) {
+            if (child.state == TweenRecord::State::Live && child.parent == self) Kill(child);
+        };
+        const auto& timeline = static_cast<const SequenceDriver&>(*record.driver);
+        if (timeline.placedInCreationOrder()) {
+            timeline.ForEachPlaced(killOwn);
+        } else {
+            InCreationOrder([&](const ActiveTween& entry) {
+                if (entry.IsLive()) killOwn(*entry.record);
+            });
+        }
     }
     Fire(record.onKill);
 }
@@ -217,6 +231,18 @@ void TweenSystem::Adopt(Tween sequence, Tween child) {
     record->parent = sequence.index();
     record->playing = true;
     record->elapsed = 0.0f;
+}
+
+void TweenSystem::Aim(TweenRecord& record, const Object* target) {
+    aimed_.Remove(record.targetObject);
+    aimed_.Remove(record.targetOwner);
+    record.target.Reset(const_cast<Object*>(target));
+    record.hasTarget = target != nullptr;
+    record.targetObject = target;
+    const auto* component = dynamic_cast<const Component*>(target);
+    record.targetOwner = component ? &component->gameObject() : nullptr;
+    aimed_.Add(record.targetObject);
+    aimed_.Add(record.targetOwner);
 }
 
 bool TweenSystem::TargetAlive(TweenRecord& record) {
@@ -272,6 +298,8 @@ void TweenSystem::Collect() {
 
 void TweenSystem::Release(std::uint32_t index) {
     TweenRecord& record = records_[index];
+    aimed_.Remove(record.targetObject);
+    aimed_.Remove(record.targetOwner);
     const std::uint32_t generation = record.generation + 1;
     record = TweenRecord{};
     record.generation = generation;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/EngineSystem.h"
+#include "platform/tween/AimedTargets.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenRecord.h"
 
@@ -38,16 +39,31 @@ public:
     const TweenRecord* Find(Tween tween) const;
 
     // Moves the tween to `elapsed` seconds (delay included) and draws it there.
-    void Seek(TweenRecord& record, double elapsed, SeekMode mode);
+    void Seek(TweenRecord& record, double elapsed, SeekMode mode) {
+        // Most seeks come from sequences, for tweens still waiting for their turn with nothing to draw (not
+        // begun, or their start already drawn): those only take the time, without a call.
+        if (elapsed < record.delay && (!record.started || record.atStart)) {
+            ++record.serial;
+            record.elapsed = elapsed;
+            record.complete = false;
+            return;
+        }
+        SeekAndDraw(record, elapsed, mode);
+    }
     void Complete(TweenRecord& record);
     void Kill(TweenRecord& record);
     // Hands a tween to a sequence: it stops advancing on its own.
     void Adopt(Tween sequence, Tween child);
+    // Sets the object the tween dies with and is found by (null for none).
+    void Aim(TweenRecord& record, const Object* target);
+    // False only when no tween aims at `object`, directly or through one of its components.
+    bool MayBeAimedAt(const Object* object) const { return aimed_.MayBeAimedAt(object); }
 
     // Every top-level tween that `match` accepts; nested ones are reached through their sequence. Tweens
-    // that `action` makes are not visited.
+    // that `action` makes are not visited. `match.Possible(*this)` false means none can match: no walk.
     template <typename Match, typename Action>
     void ForEachMatching(const Match& match, const Action& action) {
+        if (!match.Possible(*this)) return;
         const std::size_t count = active_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const ActiveTween entry = active_[i];
@@ -73,6 +89,7 @@ private:
         }
     };
 
+    void SeekAndDraw(TweenRecord& record, double elapsed, SeekMode mode);
     void Render(TweenRecord& record, int loop, float t, SeekMode mode);
     // Part way through a tween of a cosmetic sequence while nothing draws the world: its value is not drawn.
     bool Undrawn(const TweenRecord& record, float t, SeekMode mode) const;
@@ -98,6 +115,7 @@ private:
     std::uint64_t made_ = 0;
     std::vector<std::uint32_t> free_;
     std::vector<const TweenRecord*> killed_;  // to recycle at the next collection
+    AimedTargets aimed_;                      // the targets and target owners of every unrecycled record
     bool nestedKilled_ = false;               // one of them sits in the nested list
     bool adoptionPending_ = false;  // entries to move to the nested list
     bool seen_ = true;              // whether the world is drawn, as of this frame's update

@@ -6,22 +6,25 @@ namespace gy {
 
 namespace {
 
+// Each match also says whether any tween could match at all, so a look-up that must find nothing skips the walk.
 struct MatchInt {
     int id;
+    bool Possible(const TweenSystem&) const { return true; }
     bool operator()(const TweenRecord& r) const { return r.hasIntId && r.intId == id; }
 };
 
 struct MatchString {
     std::string_view id;
+    bool Possible(const TweenSystem&) const { return true; }
     bool operator()(const TweenRecord& r) const { return !r.stringId.empty() && r.stringId == id; }
 };
 
 struct MatchTarget {
     const Object* target;
+    bool Possible(const TweenSystem& system) const { return system.MayBeAimedAt(target); }
     bool operator()(const TweenRecord& r) const {
-        const Object* aimed = r.target.get();
-        if (!aimed || !target) return false;
-        return aimed == target || r.targetOwner == target;
+        // Most records aim elsewhere: the addresses rule them out before a live one's target is asked.
+        return target && (r.targetObject == target || r.targetOwner == target) && r.target.get();
     }
 };
 

@@ -145,6 +145,17 @@ TEST_F(SettingsStoreTest, ValuesOfAnotherShapeThanTheirKindAreClampedOrReadAsAbs
     EXPECT_EQ(listed, (std::vector<std::string>{"huge", "kept", "tiny", "vast", "whole"}));
 }
 
+// The store spares its own writes the table's check of the kind, never the file: another writer is still
+// refused a kind the store could not read.
+TEST_F(SettingsStoreTest, OtherWritersAreStillRefusedForeignKinds) {
+    store->SetInt("kept", 1);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(raw, "INSERT INTO prefs VALUES ('flag', 'bool', 1)", nullptr, nullptr, nullptr),
+              SQLITE_CONSTRAINT);
+    sqlite3_close(raw);
+}
+
 TEST_F(SettingsStoreTest, WritingAnotherKindReplacesTheValue) {
     store->SetInt("k", 5);
     store->SetString("k", "five");

@@ -101,6 +101,18 @@ TEST_F(SequenceTest, KillingASequenceEndsItsTweensInTheOrderTheyWereMadeWhenEver
     EXPECT_EQ(ActiveTweenCount(), 0);
 }
 
+TEST_F(SequenceTest, KillingASequenceSparesATweenPlacedInAnotherSinceThen) {
+    Tween moved = Linear(a, 1.0f, 1.0f);
+    Sequence first = Sequence::Create();
+    first.Append(moved);
+    Sequence second = Sequence::Create();
+    second.Append(moved);
+    first.Kill();
+    EXPECT_TRUE(moved.IsActive());
+    second.Kill();
+    EXPECT_FALSE(moved.IsActive());
+}
+
 TEST_F(SequenceTest, ATweenKilledOutOfItsSequenceLeavesTheTweenThatReusesItsRecordAlone) {
     Tween inner = Linear(a, 1.0f, 1.0f);
     Sequence s = Sequence::Create();

@@ -66,6 +66,24 @@ TEST_F(TweenLookupTest, TargetLookupsMatchTheTransformAndItsObject) {
     EXPECT_EQ(other->transform().position(), Vec3(1, 0, 0));
 }
 
+// Look-ups by target skip the walk when no tween aims there, so that bookkeeping must follow a tween that is
+// aimed again and a record that is recycled for another target.
+TEST_F(TweenLookupTest, TargetLookupsFollowRetargetedAndRecycledTweens) {
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    TweenValue(a, 1.0f).SetTarget(&first->transform()).SetTarget(second);
+    EXPECT_FALSE(IsTweening(first));
+    EXPECT_FALSE(IsTweening(&first->transform()));
+    EXPECT_TRUE(IsTweening(second));
+
+    EXPECT_EQ(KillTweens(second), 1);
+    Frames(1);  // the killed record is recycled
+    TweenValue(b, 1.0f).SetTarget(&first->transform());
+    EXPECT_FALSE(IsTweening(second));
+    EXPECT_EQ(CompleteTweens(first), 1);
+    EXPECT_EQ(b, 1.0f);
+}
+
 TEST_F(TweenLookupTest, NestedTweensAreReachedThroughTheirSequence) {
     Sequence s = Sequence::Create();
     s.Append(TweenValue(a, 1.0f).SetId(3)).SetId(4);
