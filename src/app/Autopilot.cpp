@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -463,8 +464,20 @@ void Autopilot::DriveTo(const Goal& goal) {
 
     // The joystick is read against the camera's axes, so aim the finger in the camera's frame.
     const Camera* camera = Camera::main();
-    const Vec3 right = camera ? Flat(camera->transform().right()).normalized() : Vec3::right();
-    const Vec3 forward = camera ? Flat(camera->transform().forward()).normalized() : Vec3::forward();
+    Vec3 right = Vec3::right();
+    Vec3 forward = Vec3::forward();
+    if (camera) {
+        // The camera follows the player without turning: its axes on the ground are worked out once a turn.
+        const Quat turn = camera->transform().rotation();
+        if (!cameraAxesKnown_ || std::memcmp(&turn, &cameraTurn_, sizeof(Quat)) != 0) {
+            cameraTurn_ = turn;
+            cameraRight_ = Flat(turn * Vec3::right()).normalized();
+            cameraForward_ = Flat(turn * Vec3::forward()).normalized();
+            cameraAxesKnown_ = true;
+        }
+        right = cameraRight_;
+        forward = cameraForward_;
+    }
     Press(Vec2(Vec3::Dot(direction, right), Vec3::Dot(direction, forward)).normalized());
 }
 

@@ -6,6 +6,7 @@
 #include "app/AutopilotTutorial.h"
 #include "app/AutopilotUpgrades.h"
 #include "carrying/CargoType.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
@@ -121,6 +122,11 @@ private:
     int standingCount_ = 0;
     bool fingerDown_ = false;
     Vec2 fingerOrigin_;
+    // The camera's flat axes, as worked out for its rotation cameraTurn_.
+    bool cameraAxesKnown_ = false;
+    Quat cameraTurn_;
+    Vec3 cameraRight_;
+    Vec3 cameraForward_;
     Vec3 lastWaypoint_;
     float bestDistance_ = 1e9f;
     float stuckTime_ = 0.0f;
