@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -118,6 +119,7 @@ void Autopilot::Start() {
               [](const FactoryArea* a, const FactoryArea* b) { return a->levelId < b->levelId; });
     // Every pile the scene will ever show comes from the pools made at start.
     Engine::Current().FindObjectsOfType<WorldMoney>(piles_, true);
+    pendingPads_.assign(areas_.size(), nullptr);
     upgrades_.Find(areas_);
     money_ = GameEconomy::PlayerMoney();
     moneyConnection_ = ScopedConnection<int, bool>(GameEconomy::OnPlayerMoneyUpdate,
@@ -135,7 +137,8 @@ const WorldMoney* Autopilot::NearestPile(Vec3 from) const {
     const WorldMoney* nearest = nullptr;
     float best = 0.0f;
     for (const WorldMoney* pile : piles_) {
-        if (!pile->gameObject().activeInHierarchy() || !pile->isPickable || pile->isPicked) continue;
+        // Most of the pool is parked, and a parked pile is never pickable: that is the cheapest test first.
+        if (!pile->isPickable || pile->isPicked || !pile->gameObject().activeInHierarchy()) continue;
         float d = (Flat(pile->transform().position()) - Flat(from)).sqrMagnitude();
         if (!nearest || d < best) {
             nearest = pile;
@@ -164,7 +167,7 @@ Autopilot::Load Autopilot::CountLoad() const {
 const PlayerInsideTrigger* Autopilot::BoxPad() const {
     if (!container_) return nullptr;
     // The container keeps back boxes whose line is still locked: a side holding only those offers nothing.
-    const int highest = HighestOpenColour();
+    const int highest = highestOpenColour_;
     const auto offers = [highest](const std::vector<ResourceItem*>& items, const PlayerInsideTrigger* pad) {
         return pad && std::any_of(items.begin(), items.end(), [highest](const ResourceItem* box) {
                    return static_cast<int>(box->CurrentType()) <= highest;
@@ -183,8 +186,8 @@ bool Autopilot::Blocked(Errand errand, Vec3 at) const {
 
 UnlockableTrigger* Autopilot::NextUnlock() const {
     // Areas open in order: the first one still locked is the one whose pad the player can reach.
-    for (const FactoryArea* area : areas_) {
-        if (UnlockableTrigger* pad = area->PendingTrigger()) return pad;
+    for (UnlockableTrigger* pad : pendingPads_) {
+        if (pad) return pad;
     }
     return nullptr;
 }
@@ -194,8 +197,9 @@ const Transform* Autopilot::NearestZone(const int (&wanted)[kCargoTypeCount], bo
     const Vec3 here = Flat(player_->transform().position());
     const Transform* nearest = nullptr;
     float best = 0.0f;
-    for (const FactoryArea* area : areas_) {
-        if (!area->IsOpen() || wanted[static_cast<std::size_t>(area->cargoType)] == 0) continue;
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+        const FactoryArea* area = areas_[i];
+        if (!IsOpen(i) || wanted[static_cast<std::size_t>(area->cargoType)] == 0) continue;
         const DropZone* zone = showrooms ? (area->showroom ? area->showroom->Zone() : nullptr)
                                          : (area->line ? area->line->Zone() : nullptr);
         if (!zone || Blocked(errand, zone->transform().position())) continue;
@@ -211,8 +215,9 @@ const Transform* Autopilot::NearestZone(const int (&wanted)[kCargoTypeCount], bo
 Transform* Autopilot::NearestParkedCar(Vec3 from) const {
     Transform* nearest = nullptr;
     float best = 0.0f;
-    for (const FactoryArea* area : areas_) {
-        Transform* car = area->IsOpen() && area->parking ? area->parking->GetParkingCarTransform() : nullptr;
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+        const FactoryArea* area = areas_[i];
+        Transform* car = IsOpen(i) && area->parking ? area->parking->GetParkingCarTransform() : nullptr;
         if (!car) continue;
         const float d = (Flat(car->position()) - Flat(from)).sqrMagnitude();
         if (!nearest || d < best) {
@@ -225,6 +230,7 @@ Transform* Autopilot::NearestParkedCar(Vec3 from) const {
 
 Autopilot::Goal Autopilot::ChooseGoal() {
     if (const std::optional<Vec3> arrow = tutorial_.Destination()) return {Errand::Wait, *arrow, true};
+    LookAtAreas();
     const Load load = CountLoad();
     const bool full = stack_->IsCapacityFulled();
     const Vec3 here = player_->transform().position();
@@ -285,10 +291,12 @@ Autopilot::Goal Autopilot::ChooseGoal() {
         }
     }
     // Keeping the lines fed comes first; cars and money wait for a moment when a zone is running low.
-    const bool lineNeedsBoxes = std::any_of(areas_.begin(), areas_.end(), [](const FactoryArea* area) {
-        return area->IsOpen() && area->line && area->line->Zone() &&
-               area->line->Zone()->resourceItems.size() < kLowOnBoxes;
-    });
+    bool lineNeedsBoxes = false;
+    for (std::size_t i = 0; i < areas_.size() && !lineNeedsBoxes; ++i) {
+        const FactoryArea* area = areas_[i];
+        lineNeedsBoxes = IsOpen(i) && area->line && area->line->Zone() &&
+                         area->line->Zone()->resourceItems.size() < kLowOnBoxes;
+    }
     const bool canTakeBoxes =
         containerHasBoxes && stack_->BoxCount() == 0 && !Blocked(Errand::TakeBoxes, boxPad);
     if (canTakeBoxes && lineNeedsBoxes) return takeBoxes;
@@ -335,12 +343,12 @@ void Autopilot::Shop(Vec3 station) {
     blockedUntil_ = Time::time() + kRetryAfter;
 }
 
-int Autopilot::HighestOpenColour() const {
-    int highest = -1;
-    for (const FactoryArea* area : areas_) {
-        if (area->IsOpen()) highest = std::max(highest, static_cast<int>(area->cargoType));
+void Autopilot::LookAtAreas() {
+    highestOpenColour_ = -1;
+    for (std::size_t i = 0; i < areas_.size(); ++i) {
+        pendingPads_[i] = areas_[i]->PendingTrigger();
+        if (!pendingPads_[i]) highestOpenColour_ = std::max(highestOpenColour_, static_cast<int>(areas_[i]->cargoType));
     }
-    return highest;
 }
 
 const RunnerLevelEnterGate* Autopilot::RunGate() {
@@ -348,7 +356,7 @@ const RunnerLevelEnterGate* Autopilot::RunGate() {
     const bool fresh = runGateSoughtAt_ >= 0.0f && Time::time() < runGateSoughtAt_ + kSeekGateEvery;
     if (fresh && (!gate || gate->CanEnter())) return gate;
     runGateSoughtAt_ = Time::time();
-    runGate_ = run_.ChooseGate(HighestOpenColour(), player_->transform().position());
+    runGate_ = run_.ChooseGate(highestOpenColour_, player_->transform().position());
     return runGate_.get();
 }
 
@@ -456,8 +464,20 @@ void Autopilot::DriveTo(const Goal& goal) {
 
     // The joystick is read against the camera's axes, so aim the finger in the camera's frame.
     const Camera* camera = Camera::main();
-    const Vec3 right = camera ? Flat(camera->transform().right()).normalized() : Vec3::right();
-    const Vec3 forward = camera ? Flat(camera->transform().forward()).normalized() : Vec3::forward();
+    Vec3 right = Vec3::right();
+    Vec3 forward = Vec3::forward();
+    if (camera) {
+        // The camera follows the player without turning: its axes on the ground are worked out once a turn.
+        const Quat turn = camera->transform().rotation();
+        if (!cameraAxesKnown_ || std::memcmp(&turn, &cameraTurn_, sizeof(Quat)) != 0) {
+            cameraTurn_ = turn;
+            cameraRight_ = Flat(turn * Vec3::right()).normalized();
+            cameraForward_ = Flat(turn * Vec3::forward()).normalized();
+            cameraAxesKnown_ = true;
+        }
+        right = cameraRight_;
+        forward = cameraForward_;
+    }
     Press(Vec2(Vec3::Dot(direction, right), Vec3::Dot(direction, forward)).normalized());
 }
 

@@ -6,6 +6,7 @@
 #include "app/AutopilotTutorial.h"
 #include "app/AutopilotUpgrades.h"
 #include "carrying/CargoType.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Vec2.h"
 #include "platform/core/Vec3.h"
@@ -78,7 +79,10 @@ private:
     const WorldMoney* NearestPile(Vec3 from) const;
     // The runner gate to drive into for boxes the open lines can use; looked for again now and then.
     const RunnerLevelEnterGate* RunGate();
-    int HighestOpenColour() const;
+    // Notes which areas are open for this frame's choice: nothing the bot looks at while choosing opens
+    // one, and every step of the choice asks.
+    void LookAtAreas();
+    bool IsOpen(std::size_t area) const { return pendingPads_[area] == nullptr; }
 
     Ref<Player> player_;
     ResourceContainer* stack_ = nullptr;
@@ -88,6 +92,8 @@ private:
     Vec2 containerLo_;
     Vec2 containerHi_;
     std::vector<FactoryArea*> areas_;  // in level order
+    std::vector<UnlockableTrigger*> pendingPads_;  // each area's PendingTrigger() as the choice began
+    int highestOpenColour_ = -1;
     std::vector<WorldMoney*> piles_;
     // The purse as the money counter last announced it; the bot looks at it every frame.
     int money_ = 0;
@@ -116,6 +122,11 @@ private:
     int standingCount_ = 0;
     bool fingerDown_ = false;
     Vec2 fingerOrigin_;
+    // The camera's flat axes, as worked out for its rotation cameraTurn_.
+    bool cameraAxesKnown_ = false;
+    Quat cameraTurn_;
+    Vec3 cameraRight_;
+    Vec3 cameraForward_;
     Vec3 lastWaypoint_;
     float bestDistance_ = 1e9f;
     float stuckTime_ = 0.0f;

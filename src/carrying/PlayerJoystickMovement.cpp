@@ -66,7 +66,9 @@ Vec3 PlayerJoystickMovement::JoystickDirection() const {
     // Without a camera the joystick follows the world's axes.
     const Vec3 right = cam ? cam->transform().right() : Vec3::right();
     const Vec3 forward = cam ? cam->transform().forward() : Vec3::forward();
-    return Flat(right * variableJoystick->Horizontal() + forward * variableJoystick->Vertical()).normalized();
+    // Both axes from one reading: with no finger down each reading asks the keys (and maybe the UI) again.
+    const Vec2 stick = variableJoystick->Direction();
+    return Flat(right * stick.x + forward * stick.y).normalized();
 }
 
 Vec3 PlayerJoystickMovement::SlideAlongWalls(Vec3 direction) const {

@@ -136,18 +136,21 @@ void Animator::Update() {
         }
     }
     if (chosen) Fire(*chosen);
-    Apply();
-}
-
-void Animator::Apply() {
+    // Most animators pose nothing in a frame (a state without a clip, or culled while nothing draws): they
+    // are told apart here, before paying for a call that works out a pose.
     const AnimationClip& clip = states_[Index(current_)].clip;
     if (!clip.Animates()) return;
-    Transform& t = transform();
     if (!restCaptured_) {
+        Transform& t = transform();
         rest_ = {t.localPosition(), t.localRotation(), t.localScale()};
         restCaptured_ = true;
     }
     if (cullingMode == CullingMode::CullUpdateTransforms && !Engine::Current().drawsTheWorld()) return;
+    Pose(clip);
+}
+
+void Animator::Pose(const AnimationClip& clip) {
+    Transform& t = transform();
     const float phase =
         clip.loop ? normalizedTime_ - std::floor(normalizedTime_) : std::fmin(normalizedTime_, 1.0f);
     const LocalPose pose = clip.Evaluate(rest_, phase);

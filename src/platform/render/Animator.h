@@ -112,7 +112,8 @@ private:
     int FindState(int hash) const;
     bool Passes(const AnimatorTransition& transition) const;
     void Fire(const AnimatorTransition& transition);
-    void Apply();
+    // Sets the channels the clip names to its pose at the current time.
+    void Pose(const AnimationClip& clip);
 
     std::vector<State> states_;
     std::vector<AnimatorTransition> transitions_;

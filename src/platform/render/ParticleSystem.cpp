@@ -43,7 +43,9 @@ float ParticleSystem::NextRandom() {
 // allocates nothing: a pooled copy wakes when its pool is filled, long before its first burst.
 void ParticleSystem::ReserveOneCycle() {
     const float held = static_cast<float>(burstCount) + emissionRate * startLifetime;
-    particles_.reserve(static_cast<std::size_t>(std::clamp(static_cast<int>(std::ceil(held)), 0, maxParticles)));
+    const auto room = static_cast<std::size_t>(std::clamp(static_cast<int>(std::ceil(held)), 0, maxParticles));
+    particles_.reserve(room);
+    batches_.reserve(room);
 }
 
 void ParticleSystem::Awake() { ReserveOneCycle(); }
@@ -87,6 +89,9 @@ void ParticleSystem::Emit(int count) {
     const float maxCone = Mathf::Clamp(spreadAngle, 0.0f, 180.0f) * Mathf::Deg2Rad;
     const float capHeight = 1.0f - std::cos(maxCone);
     mixedLifetimes_ = mixedLifetimes_ || (!particles_.empty() && particles_.back().lifetime != startLifetime);
+    // A batch not yet aged has the very future of one born now.
+    if (batches_.empty() || batches_.back().age != 0.0f) batches_.push_back({});
+    Batch& batch = batches_.back();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         // Uniform over the spherical cap around local up.
         const float cosTheta = 1.0f - NextRandom() * capHeight;
@@ -94,11 +99,16 @@ void ParticleSystem::Emit(int count) {
         const float phi = NextRandom() * 2.0f * Mathf::PI;
         const Vec3 local(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
         particles_.push_back({origin, rotation * local * startSpeed, startColor, startSize, 0.0f, startLifetime});
+        ++batch.count;
     }
 }
 
 const std::vector<Particle>& ParticleSystem::particles() const {
     if (unmovedTime_ > 0.0f) {
+        std::size_t next = 0;
+        for (const Batch& batch : batches_) {
+            for (int i = 0; i < batch.count; ++i) particles_[next++].age = batch.age;
+        }
         for (Particle& p : particles_) {
             // Those born since the last move have been flying only their own age.
             const float flown = std::min(unmovedTime_, p.age);
@@ -111,20 +121,44 @@ const std::vector<Particle>& ParticleSystem::particles() const {
     return particles_;
 }
 
+void ParticleSystem::RemoveDead() {
+    if (!mixedLifetimes_) {
+        // Oldest first and all of one lifetime: the ones that die are whole batches at the front.
+        std::size_t deadBatches = 0;
+        std::size_t deadParticles = 0;
+        while (deadBatches < batches_.size() && batches_[deadBatches].age >= particles_[deadParticles].lifetime) {
+            deadParticles += static_cast<std::size_t>(batches_[deadBatches++].count);
+        }
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(deadParticles));
+        batches_.erase(batches_.begin(), batches_.begin() + static_cast<std::ptrdiff_t>(deadBatches));
+        return;
+    }
+    // Each by its own lifetime, keeping the order of the living; most steps find no one to drop.
+    std::size_t kept = 0;
+    std::size_t read = 0;
+    for (Batch& batch : batches_) {
+        int living = 0;
+        for (int i = 0; i < batch.count; ++i, ++read) {
+            if (batch.age >= particles_[read].lifetime) continue;
+            if (kept != read) particles_[kept] = particles_[read];
+            ++kept;
+            ++living;
+        }
+        batch.count = living;
+    }
+    if (kept == read) return;
+    particles_.resize(kept);
+    std::erase_if(batches_, [](const Batch& batch) { return batch.count == 0; });
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0.0f) return;
     if (particles_.empty() && !emitting_) {
         playing_ = false;
         return;
     }
-    for (Particle& p : particles_) p.age += dt;
-    const auto dead = [](const Particle& p) { return p.age >= p.lifetime; };
-    if (mixedLifetimes_) {
-        std::erase_if(particles_, dead);
-    } else {
-        // Oldest first and all of one lifetime: the ones that die are a run at the front.
-        particles_.erase(particles_.begin(), std::find_if_not(particles_.begin(), particles_.end(), dead));
-    }
+    for (Batch& batch : batches_) batch.age += dt;
+    RemoveDead();
     if (particles_.empty()) mixedLifetimes_ = false;
     unmovedTime_ = particles_.empty() ? 0.0f : unmovedTime_ + dt;
 

@@ -23,8 +23,9 @@ struct Particle {
 // Small camera-facing quads thrown from the object's position along its up axis (within `spreadAngle`), moved
 // on the CPU in game time and drawn in one batch per material. A cycle lasts `duration`: `burstCount` particles
 // at its start plus `emissionRate` per second through it; a looping system starts a new cycle at the end.
-// Only ages and lifetimes are kept up every frame; where the particles are and how they look is worked out
-// when they are read, so a system nobody draws (as in headless play) never moves its particles.
+// Only the ages of the batches born together are kept up every frame; each particle's age, where it is and
+// how it looks are worked out when the particles are read, so a system nobody draws (as in headless play)
+// never touches its particles between births and deaths.
 class ParticleSystem : public Component {
 public:
     bool playOnAwake = false;
@@ -51,6 +52,7 @@ public:
     void Stop(bool clear = false);
     void Clear() {
         particles_.clear();
+        batches_.clear();
         unmovedTime_ = 0.0f;
         mixedLifetimes_ = false;
     }
@@ -76,8 +78,17 @@ private:
 
     void ReserveOneCycle();
 
+    // Particles born in one go age alike, frame by frame from 0, so one age serves them all.
+    struct Batch {
+        float age = 0.0f;
+        int count = 0;
+    };
+    // Drops the particles past their lifetimes, and their batches once empty.
+    void RemoveDead();
+
     // Reading the particles moves them on; that changes nothing the system reports.
     mutable std::vector<Particle> particles_;
+    std::vector<Batch> batches_;  // oldest first, covering particles_ in order
     mutable float unmovedTime_ = 0.0f;  // simulated since the particles were last moved
     bool mixedLifetimes_ = false;       // the start lifetime changed while particles were alive
     float cycleTime_ = 0.0f;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/input/Input.h"
+#include "platform/render/Screen.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -101,12 +102,19 @@ void Joystick::Follow(Vec2 screenPoint) {
     const Canvas* canvas = Canvas::Nearest(transform());
     if (!background || !canvas) return;
     // The background moves only as a finger lands, so the inverse of its matrix into clip space is made
-    // again only when that matrix changed; the point then lands where ScreenPointToLocal puts it.
-    const Mat4 backgroundToClip = canvas->LocalToClip(*background);
-    if (!hasClipToBackground_ || std::memcmp(&backgroundToClip, &backgroundToClip_, sizeof(Mat4)) != 0) {
-        backgroundToClip_ = backgroundToClip;
-        clipToBackground_ = backgroundToClip.Inverse();
-        hasClipToBackground_ = true;
+    // again only when that matrix changed; the point then lands where ScreenPointToLocal puts it. On a
+    // screen-space canvas that matrix follows from the screen and the background's pose alone, so while
+    // neither changed it is not even made again.
+    const BackgroundStamps stamps{canvas->effectiveRenderMode() == Canvas::RenderMode::ScreenSpace,
+                                  Screen::width(), Screen::height(), background->poseStamp()};
+    if (!hasClipToBackground_ || !stamps.screenSpace || stamps != backgroundAt_) {
+        const Mat4 backgroundToClip = canvas->LocalToClip(*background);
+        if (!hasClipToBackground_ || std::memcmp(&backgroundToClip, &backgroundToClip_, sizeof(Mat4)) != 0) {
+            backgroundToClip_ = backgroundToClip;
+            clipToBackground_ = backgroundToClip.Inverse();
+            hasClipToBackground_ = true;
+        }
+        backgroundAt_ = stamps;
     }
     Vec3 nearPoint, farPoint;
     Canvas::ScreenLineThrough(clipToBackground_, screenPoint, nearPoint, farPoint);

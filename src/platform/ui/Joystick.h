@@ -60,6 +60,15 @@ private:
     };
     mutable MiddleStamps middleAt_;
     mutable Vec2 middle_;
+    // What backgroundToClip_ was made from; a world-space canvas's follows a camera too, so it is made each time.
+    struct BackgroundStamps {
+        bool screenSpace = false;
+        int screenWidth = 0;
+        int screenHeight = 0;
+        std::uint64_t pose = 0;
+        bool operator==(const BackgroundStamps&) const = default;
+    };
+    BackgroundStamps backgroundAt_;
     Mat4 backgroundToClip_;
     Mat4 clipToBackground_;
     bool hasClipToBackground_ = false;

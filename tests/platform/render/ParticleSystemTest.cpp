@@ -101,6 +101,25 @@ TEST_F(ParticleSystemTest, ParticlesStandWhereTheirFlightPutsThemHoweverRarelyTh
     }
 }
 
+// Each particle's age is the very sum of the steps it lived through, to the bit, whatever was born around it.
+TEST_F(ParticleSystemTest, EachParticleIsAsOldAsTheStepsSinceItsBirth) {
+    blast->burstCount = 3;
+    blast->Play();
+    blast->Simulate(0.01f);
+    blast->Simulate(0.013f);
+    blast->Play();  // a second burst, then a third straight after it: born together
+    blast->Play();
+    blast->Simulate(0.017f);
+    float older = 0.0f;
+    for (float step : {0.01f, 0.013f, 0.017f}) older += step;
+    const float younger = 0.0f + 0.017f;
+    const std::vector<Particle>& particles = blast->particles();
+    ASSERT_EQ(particles.size(), 9u);
+    for (std::size_t i = 0; i < particles.size(); ++i) EXPECT_EQ(particles[i].age, i < 3 ? older : younger) << i;
+    blast->Simulate(0.47f);  // past the first burst's half second, short of the others'
+    EXPECT_EQ(blast->particleCount(), 6);
+}
+
 TEST_F(ParticleSystemTest, ALoopBurstsEveryCycleAndRateEmitsBetween) {
     blast->loop = true;
     blast->burstCount = 5;

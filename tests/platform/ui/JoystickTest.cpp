@@ -55,6 +55,18 @@ TEST_F(JoystickTest, AppearsUnderTheFingerAndFollowsTheDragUpToItsRadius) {
     EXPECT_FALSE(joystick->background->gameObject().activeSelf());
 }
 
+TEST_F(JoystickTest, AHeldFingerReadsAgainstTheBackgroundWhereverItHasMovedSince) {
+    Input::InjectPointerDown(1, press);
+    Input::InjectPointerMove(1, press + Vec2{radiusPx * 0.5f, 0});
+    Frames(1);
+    ASSERT_NEAR(joystick->Horizontal(), 0.5f, 1e-3f);
+    // The area, and the background in it, slides half a radius right under the finger held still.
+    static_cast<RectTransform&>(joystick->transform()).SetAnchoredPosition({75, 0});
+    Input::InjectPointerMove(1, press + Vec2{radiusPx * 0.5f, 0});
+    Frames(1);
+    EXPECT_NEAR(joystick->Horizontal(), 0.0f, 1e-3f) << "the finger is over the background's middle now";
+}
+
 TEST_F(JoystickTest, SyntheticPointerUpReleasesAHeldFingerForGood) {
     Input::InjectPointerDown(1, press);
     Input::InjectPointerMove(1, press + Vec2{-radiusPx, 0});
