@@ -11,11 +11,11 @@ namespace gy {
 
 // What a moving fixture's trigger search keeps of the query trees from step to step: the boxes filed there
 // that overlap a box wider than its own, and each tree's change count when they were gathered. While its box
-// stays inside the wider one, a tree that has not changed since need not be walked again: the kept boxes
-// that overlap its box are the ones a walk would find. The walls and zones hardly ever change, and a tree of
-// moving fixtures often stands unchanged for a few steps now that they are refiled with a wide margin.
+// stays inside the wider one, a tree that has not changed since, or changed only well away from the wider
+// box, need not be walked again: the kept boxes that overlap its box are the ones a walk would find. The
+// walls and zones hardly ever change, and a tree of moving fixtures changes mostly where others walk.
 struct NearBoxes {
-    // A tree's boxes follow those of the trees listed before it in `proxies`.
+    // Listed by tree number; a tree's boxes follow those of the trees listed before it in `proxies`.
     struct Gathered {
         int tree;
         std::uint64_t changes;
