@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PlaneMapping.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(b2Vec2 a, b2Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
 
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -393,10 +398,16 @@ void PhysicsWorld::PushMovedBodies() {
 void PhysicsWorld::StepFreeBodies(float dt) {
     for (Rigidbody* body : bodies_) {
         if (body->body_ || !body->free_.awake) continue;
-        b2Vec2 position = body->triggerBody_->GetPosition();
-        float angle = body->triggerBody_->GetAngle();
+        const b2Vec2 before = body->triggerBody_->GetPosition();
+        const float angleBefore = body->triggerBody_->GetAngle();
+        b2Vec2 position = before;
+        float angle = angleBefore;
         body->free_.Step(position, angle, dt);
-        body->triggerBody_->SetTransform(position, angle);
+        // A body at rest, often one that code places every frame, keeps its pose to the bit: writing it again
+        // would give its body in the world that never steps the very pose it holds.
+        if (!SameBits(position, before) || !SameBits(angle, angleBefore)) {
+            body->triggerBody_->SetTransform(position, angle);
+        }
     }
 }
 
