@@ -479,10 +479,9 @@ void PhysicsWorld::FindTriggerOverlaps() {
             trees_.Query(box, partners, TriggerQuery(*collider, fixture, triggers_));
         }
     }
-    triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
+    triggers_.EndStep([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;
     });
-    triggers_.EndStep();
 }
 
 }  // namespace gy
