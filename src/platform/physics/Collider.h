@@ -71,6 +71,7 @@ private:
     // stamps when the pose and the footprint were last compared, so unmoved colliders cost no world pose.
     Vec3 syncedPosition_;
     Quat syncedRotation_;
+    float syncedAngle_ = 0.0f;  // the plane angle worked out from syncedRotation_
     std::uint64_t syncedPoseStamp_ = 0;
     std::uint64_t builtScaleStamp_ = 0;
     // Its body's pose when its trigger pairs were last searched, and that step; a fixture that is new or

@@ -23,6 +23,14 @@ constexpr int kPositionIterations = 3;
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool SameBits(b2Vec2 a, b2Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
 
+// The plane angle of `rotation`: the one written last, when the rotation is still the one it was worked out
+// from to the bit, since most moves by code leave the rotation as it was.
+float PlaneAngleOf(const Quat& rotation, const Quat& written, float writtenAngle) {
+    const bool same = SameBits(rotation.x, written.x) && SameBits(rotation.y, written.y) &&
+                      SameBits(rotation.z, written.z) && SameBits(rotation.w, written.w);
+    return same ? writtenAngle : plane::ToPlaneAngle(rotation);
+}
+
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
 }
@@ -162,6 +170,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     def.enabled = false;
+    body.syncedAngle_ = def.angle;
     body.triggerBody_ = holding_->CreateBody(&def);
     body.free_.dynamic = !body.kinematic_;
     body.free_.Wake();
@@ -247,9 +256,9 @@ void PhysicsWorld::Attach(Collider& collider) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        const b2Transform pose = plane::Pose(transform);
-        def.position = pose.p;
-        def.angle = pose.q.GetAngle();
+        const float angle = plane::ToPlaneAngle(transform.rotation());
+        def.position = plane::ToPlane(transform.position());
+        def.angle = b2Rot(angle).GetAngle();
         // Static triggers make no contacts with anything, and in the stepped world's broad phase they only
         // made every search for new contacts longer: they wait in a world that never steps, with no broad
         // phase.
@@ -257,6 +266,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         collider.ownBody_ = body = (collider.isTrigger_ ? holding_ : world_)->CreateBody(&def);
         collider.syncedPosition_ = transform.position();
         collider.syncedRotation_ = transform.rotation();
+        collider.syncedAngle_ = angle;
         carrier = nullptr;
     }
 
@@ -361,12 +371,14 @@ void PhysicsWorld::PushChangedColliders() {
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
-        collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        const float angle = PlaneAngleOf(rotation, collider->syncedRotation_, collider->syncedAngle_);
+        collider->ownBody_->SetTransform(plane::ToPlane(position), angle);
         if (!collider->isTrigger_) steppedWorldChanged_ = true;
         collider->poseWritten_ = true;
         AwaitSearch(*collider);
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
+        collider->syncedAngle_ = angle;
     }
     pushingColliders_.clear();
 }
@@ -380,17 +392,19 @@ void PhysicsWorld::PushMovedBodies() {
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
+        const float angle = PlaneAngleOf(rotation, body->syncedRotation_, body->syncedAngle_);
         if (body->body_) {
-            body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+            body->body_->SetTransform(plane::ToPlane(position), angle);
             body->body_->SetAwake(true);
             steppedWorldChanged_ = true;
             PlaceTriggerBody(*body);
         } else {
-            body->triggerBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+            body->triggerBody_->SetTransform(plane::ToPlane(position), angle);
             body->free_.Wake();
         }
         body->syncedPosition_ = position;
         body->syncedRotation_ = rotation;
+        body->syncedAngle_ = angle;
     }
     pushingBodies_.clear();
 }
