@@ -22,6 +22,7 @@ constexpr int kPositionIterations = 3;
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 bool SameBits(b2Vec2 a, b2Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 
 // The plane angle of `rotation`: the one written last, when the rotation is still the one it was worked out
 // from to the bit, since most moves by code leave the rotation as it was.
@@ -435,9 +436,17 @@ void PhysicsWorld::ReadBackBodies() {
         }
         Transform& transform = body->transform();
         const b2Vec2 p = body->triggerBody_->GetPosition();
-        transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
-        // Read back, so that rounding through a parent's transform is not taken for a move by code.
-        body->syncedPosition_ = transform.position();
+        const Vec3 position{p.x, body->syncedPosition_.y, p.y};
+        if (!transform.parent() && SameBits(position, transform.localPosition())) {
+            // Most awake bodies stand where code put them or where the last step left them: writing the same
+            // position to a root transform would change nothing but its change stamps, and tell everything
+            // that watches it of a move that did not happen.
+            body->syncedPosition_ = position;
+        } else {
+            transform.SetPosition(position);
+            // Read back, so that rounding through a parent's transform is not taken for a move by code.
+            body->syncedPosition_ = transform.position();
+        }
         body->syncedPoseStamp_ = transform.poseStamp();
     }
 }
