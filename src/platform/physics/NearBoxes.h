@@ -26,6 +26,12 @@ struct NearBoxes {
     std::vector<Gathered> trees;
     std::vector<int> proxies;
 
+    // Forgets what was kept, keeping the room made for it: the next search gathers afresh.
+    void Forget() {
+        reach = {b2Vec2(FLT_MAX, FLT_MAX), b2Vec2(-FLT_MAX, -FLT_MAX)};
+        trees.clear();
+        proxies.clear();
+    }
     // Forgets what was kept, to gather round `around` afresh. The first time, room is made for what a
     // collider meets on a busy floor: a pooled collider keeps it from use to use, so once each has been
     // searched, play allocates nothing here.
@@ -33,10 +39,11 @@ struct NearBoxes {
         reach = around;
         trees.clear();
         proxies.clear();
-        if (proxies.capacity() == 0) {
-            trees.reserve(kTreesMet);
-            proxies.reserve(kBoxesMet);
-        }
+        if (proxies.capacity() == 0) MakeRoom();
+    }
+    void MakeRoom() {
+        trees.reserve(kTreesMet);
+        proxies.reserve(kBoxesMet);
     }
     static constexpr std::size_t kTreesMet = 24;
     static constexpr std::size_t kBoxesMet = 64;

@@ -118,6 +118,7 @@ PhysicsWorld::PhysicsWorld()
     // Bodies here move by velocity alone and nothing ever applies a force, so the world need not walk every
     // body after each step to clear forces that are always zero.
     world_->SetAutoClearForces(false);
+    for (NearBoxes& near : staticNear_) near.MakeRoom();
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -314,6 +315,7 @@ void PhysicsWorld::AwaitSearch(Collider& collider) {
 
 void PhysicsWorld::Detach(Collider& collider) {
     if (!collider.fixture_) return;
+    ReturnStaticNear(collider);
     if (collider.rigidbody_) RemoveIndexed(carried_, collider, &Collider::carriedIndex_);
     if (collider.awaitingSearch_) {
         std::erase(staticsToSearch_, &collider);
@@ -474,6 +476,24 @@ bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
     return true;
 }
 
+NearBoxes& PhysicsWorld::StaticNearOf(Collider& collider) {
+    if (collider.staticNearSlot_ >= 0) return staticNear_[static_cast<std::size_t>(collider.staticNearSlot_)];
+    // The one lent longest ago is taken back; its holder gathers afresh when it next moves.
+    const std::size_t slot = nextStaticNear_;
+    nextStaticNear_ = (nextStaticNear_ + 1) % kStaticNearSlots;
+    if (Collider* holder = staticNearHolders_[slot]) holder->staticNearSlot_ = -1;
+    staticNearHolders_[slot] = &collider;
+    collider.staticNearSlot_ = static_cast<int>(slot);
+    staticNear_[slot].Forget();
+    return staticNear_[slot];
+}
+
+void PhysicsWorld::ReturnStaticNear(Collider& collider) {
+    if (collider.staticNearSlot_ < 0) return;
+    staticNearHolders_[static_cast<std::size_t>(collider.staticNearSlot_)] = nullptr;
+    collider.staticNearSlot_ = -1;
+}
+
 void PhysicsWorld::FindTriggerOverlaps() {
     ++step_;
     triggers_.BeginStep();
@@ -494,13 +514,8 @@ void PhysicsWorld::FindTriggerOverlaps() {
     for (const auto& [collider, box] : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
         const unsigned partners = TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture));
-        // A static collider moves now and then (a money pile's jump), and pairs only with what moving bodies
-        // carry, whose trees change nearly every step: keeping its surroundings would buy nothing.
-        if (collider->attachedRigidbody()) {
-            trees_.QueryNear(box, partners, collider->nearBoxes_, TriggerQuery(*collider, fixture, triggers_));
-        } else {
-            trees_.Query(box, partners, TriggerQuery(*collider, fixture, triggers_));
-        }
+        NearBoxes& near = collider->attachedRigidbody() ? collider->nearBoxes_ : StaticNearOf(*collider);
+        trees_.QueryNear(box, partners, near, TriggerQuery(*collider, fixture, triggers_));
     }
     triggers_.EndStep([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;
