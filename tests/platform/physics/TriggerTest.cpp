@@ -177,6 +177,37 @@ TEST_F(PhysicsTest, AZoneRefiledUnderAnotherLayerAroundAWalkerKeepsItsContact) {
     }
 }
 
+// More static zones moved by code at once than the world keeps surroundings for, some destroyed on the way:
+// each zone still meets the resting post it passes over, and only that one.
+TEST_F(PhysicsTest, ManyZonesMovedByCodeAtOnceEachMeetTheirPost) {
+    constexpr int kZones = 40;
+    std::vector<BoxCollider*> zones;
+    std::vector<TriggerLog*> posts;
+    for (int i = 0; i < kZones; ++i) {
+        const float x = 2.0f * static_cast<float>(i);
+        zones.push_back(Box("Zone" + std::to_string(i), {x, 0, -3}, {1, 1, 1}, true));
+        BoxCollider* post = Box("Post" + std::to_string(i), {x, 0, 0}, {0.5f, 1, 0.5f});
+        Body(post, true);
+        posts.push_back(Listen(post));
+    }
+    for (int frame = 1; frame <= 60; ++frame) {
+        for (BoxCollider* zone : zones) {
+            if (zone) zone->transform().SetPosition(zone->transform().position() + Vec3{0, 0, 0.1f});
+        }
+        Frames(1);
+        if (frame == 30) {  // every other zone is over its post, and goes
+            for (int i = 0; i < kZones; i += 2) {
+                Destroy(&zones[static_cast<std::size_t>(i)]->gameObject());
+                zones[static_cast<std::size_t>(i)] = nullptr;
+            }
+        }
+    }
+    for (int i = 0; i < kZones; ++i) {
+        const std::string zone = "Zone" + std::to_string(i);
+        EXPECT_EQ(posts[static_cast<std::size_t>(i)]->heard, (Heard{"enter " + zone, "exit " + zone})) << i;
+    }
+}
+
 TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
     BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
