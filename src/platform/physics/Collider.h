@@ -71,13 +71,15 @@ private:
     // stamps when the pose and the footprint were last compared, so unmoved colliders cost no world pose.
     Vec3 syncedPosition_;
     Quat syncedRotation_;
+    float syncedAngle_ = 0.0f;  // the plane angle worked out from syncedRotation_
     std::uint64_t syncedPoseStamp_ = 0;
     std::uint64_t builtScaleStamp_ = 0;
     // Its body's pose when its trigger pairs were last searched, and that step; a fixture that is new or
     // rebuilt is searched in the next step whatever its pose.
     float searchedX_ = 0.0f, searchedY_ = 0.0f, searchedAngleSin_ = 0.0f, searchedAngleCos_ = 0.0f;
     std::uint64_t searchedStep_ = 0;
-    NearBoxes nearBoxes_;  // what its searches keep of the boxes round it
+    NearBoxes nearBoxes_;  // what its searches keep of the boxes round it, while a body carries it
+    int staticNearSlot_ = -1;  // static: which of the world's kept surroundings it last searched with
     bool searchStale_ = true;
     bool poseWritten_ = false;     // its static body was moved since the last search
     bool awaitingSearch_ = false;  // static, and listed for the next search

@@ -9,20 +9,38 @@ namespace {
 constexpr float kMovingMargin = 0.6f;
 }  // namespace
 
+void ColliderTrees::Changed(int tree, const b2AABB& box) {
+    const std::uint64_t change = ++changes_[static_cast<std::size_t>(tree)];
+    changedBoxes_[static_cast<std::size_t>(tree)][change % kChangesKept] = box;
+}
+
+bool ColliderTrees::ChangedWithin(int tree, std::uint64_t since, const b2AABB& area) const {
+    const std::uint64_t latest = changes_[static_cast<std::size_t>(tree)];
+    if (latest - since > kChangesKept) return true;
+    const auto& boxes = changedBoxes_[static_cast<std::size_t>(tree)];
+    for (std::uint64_t change = since + 1; change <= latest; ++change) {
+        if (b2TestOverlap(boxes[change % kChangesKept], area)) return true;
+    }
+    return false;
+}
+
 TreePlace ColliderTrees::Insert(b2Fixture& fixture, int layer) {
     const int tree = TreeFor(fixture, layer);
-    ++changes_[static_cast<std::size_t>(tree)];
     if (counts_[static_cast<std::size_t>(tree)]++ == 0) {
-        filled_[static_cast<std::size_t>(tree % kKinds)] |= Slots{1} << (tree / kKinds);
+        filled_[KindOfTree(tree)] |= SlotBitOfTree(tree);
     }
-    return {tree, trees_[static_cast<std::size_t>(tree)].CreateProxy(BoxOf(fixture), &fixture)};
+    b2DynamicTree& filed = trees_[static_cast<std::size_t>(tree)];
+    const int proxy = filed.CreateProxy(BoxOf(fixture), &fixture);
+    Changed(tree, filed.GetFatAABB(proxy));
+    return {tree, proxy};
 }
 
 void ColliderTrees::Remove(TreePlace place) {
-    trees_[static_cast<std::size_t>(place.tree)].DestroyProxy(place.proxy);
-    ++changes_[static_cast<std::size_t>(place.tree)];
+    b2DynamicTree& filed = trees_[static_cast<std::size_t>(place.tree)];
+    Changed(place.tree, filed.GetFatAABB(place.proxy));
+    filed.DestroyProxy(place.proxy);
     if (--counts_[static_cast<std::size_t>(place.tree)] == 0) {
-        filled_[static_cast<std::size_t>(place.tree % kKinds)] &= ~(Slots{1} << (place.tree / kKinds));
+        filled_[KindOfTree(place.tree)] &= ~SlotBitOfTree(place.tree);
     }
 }
 
@@ -37,8 +55,10 @@ void ColliderTrees::Follow(b2Fixture& fixture, const b2AABB& box, int layer, Tre
     b2DynamicTree& tree = trees_[static_cast<std::size_t>(place.tree)];
     if (tree.GetFatAABB(place.proxy).Contains(box)) return;
     const b2Vec2 margin(kMovingMargin, kMovingMargin);
+    b2AABB touched = tree.GetFatAABB(place.proxy);
     tree.MoveProxy(place.proxy, b2AABB{box.lowerBound - margin, box.upperBound + margin}, b2Vec2_zero);
-    ++changes_[static_cast<std::size_t>(place.tree)];
+    touched.Combine(tree.GetFatAABB(place.proxy));
+    Changed(place.tree, touched);
 }
 
 }  // namespace gy

@@ -88,9 +88,12 @@ private:
 
     static int SlotOf(int layer) { return layer >= 0 && layer < kLayerSlots - 1 ? layer : kLayerSlots - 1; }
     static int KindIndex(Kind kind) { return std::countr_zero(static_cast<unsigned>(kind)); }
+    // Trees are numbered kind by kind, then slot by slot: the order EachTree walks them in.
     static int TreeFor(const b2Fixture& fixture, int layer) {
-        return kKinds * SlotOf(layer) + KindIndex(KindOf(fixture));
+        return kLayerSlots * KindIndex(KindOf(fixture)) + SlotOf(layer);
     }
+    static std::size_t KindOfTree(int tree) { return static_cast<std::size_t>(tree / kLayerSlots); }
+    static Slots SlotBitOfTree(int tree) { return Slots{1} << (tree % kLayerSlots); }
 
     // How far round a moving fixture's box its neighbours are gathered: a walking worker crosses that in a
     // dozen steps or more.
@@ -129,10 +132,20 @@ private:
     template <typename Visit>
     void QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, Visit& visit) const;
 
-    std::array<b2DynamicTree, kKinds * kLayerSlots> trees_;
-    std::array<int, kKinds * kLayerSlots> counts_{};
-    // For each tree, how often a box was added, taken away or refiled in it.
-    std::array<std::uint64_t, kKinds * kLayerSlots> changes_{};
+    // Counts a change of the tree, where a box was added, taken away or refiled, touching `box`.
+    void Changed(int tree, const b2AABB& box);
+    // Whether a box of the tree that overlaps `area` may have been added, taken away or refiled since its
+    // change count was `since`.
+    bool ChangedWithin(int tree, std::uint64_t since, const b2AABB& area) const;
+
+    static constexpr int kTrees = kKinds * kLayerSlots;
+    std::array<b2DynamicTree, kTrees> trees_;
+    std::array<int, kTrees> counts_{};
+    // For each tree, how often a box was added, taken away or refiled in it, and where the latest changes
+    // were, by change count: each one's box before and after.
+    static constexpr std::uint64_t kChangesKept = 16;
+    std::array<std::uint64_t, kTrees> changes_{};
+    std::array<std::array<b2AABB, kChangesKept>, kTrees> changedBoxes_{};
     std::array<Slots, kKinds> filled_{};  // for each kind, the slots whose tree holds something
 };
 
@@ -141,7 +154,7 @@ bool ColliderTrees::EachTree(Slots slots, unsigned kinds, Walk&& walk) const {
     for (unsigned kindsLeft = kinds; kindsLeft != 0; kindsLeft &= kindsLeft - 1) {
         const int kind = std::countr_zero(kindsLeft);
         for (Slots left = slots & filled_[static_cast<std::size_t>(kind)]; left != 0; left &= left - 1) {
-            const int tree = kKinds * std::countr_zero(left) + kind;
+            const int tree = kLayerSlots * kind + std::countr_zero(left);
             if (!walk(trees_[static_cast<std::size_t>(tree)])) return false;
         }
     }
@@ -165,15 +178,20 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near
         const b2Vec2 reach(kNearReach, kNearReach);
         near.Regather({box.lowerBound - reach, box.upperBound + reach});
     }
+    // What `near` kept is listed in the order the trees are walked in, so one pass along it finds each.
+    std::size_t first = 0;
+    auto gathered = near.trees.begin();
     EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
         const int index = static_cast<int>(&tree - trees_.data());
         const std::uint64_t changes = changes_[static_cast<std::size_t>(index)];
-        std::size_t first = 0;
-        auto gathered = near.trees.begin();
-        for (; gathered != near.trees.end() && gathered->tree != index; ++gathered) first += gathered->count;
-        // A tree not met before is listed as changed since, so that it is gathered now.
-        if (gathered == near.trees.end()) gathered = near.trees.insert(gathered, {index, changes - 1, 0});
-        if (gathered->changes != changes) {
+        for (; gathered != near.trees.end() && gathered->tree < index; ++gathered) first += gathered->count;
+        // A tree not met before is gathered now.
+        const bool met = gathered != near.trees.end() && gathered->tree == index;
+        if (!met) gathered = near.trees.insert(gathered, {index, changes, 0});
+        if (met && gathered->changes != changes && !ChangedWithin(index, gathered->changes, near.reach)) {
+            gathered->changes = changes;  // every change since lay elsewhere: what was kept still holds
+        }
+        if (!met || gathered->changes != changes) {
             // Gathered anew at the end, then moved into its place.
             const auto start = near.proxies.begin() + static_cast<std::ptrdiff_t>(first);
             near.proxies.erase(start, start + static_cast<std::ptrdiff_t>(gathered->count));
@@ -194,6 +212,8 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near
             if (b2TestOverlap(tree.GetFatAABB(proxy), box))
                 visit(*static_cast<b2Fixture*>(tree.GetUserData(proxy)));
         }
+        first += gathered->count;
+        ++gathered;
         return true;
     });
 }

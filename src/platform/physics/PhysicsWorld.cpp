@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PlaneMapping.h"
@@ -17,6 +19,18 @@ namespace {
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(b2Vec2 a, b2Vec2 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y); }
+bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+
+// The plane angle of `rotation`: the one written last, when the rotation is still the one it was worked out
+// from to the bit, since most moves by code leave the rotation as it was.
+float PlaneAngleOf(const Quat& rotation, const Quat& written, float writtenAngle) {
+    const bool same = SameBits(rotation.x, written.x) && SameBits(rotation.y, written.y) &&
+                      SameBits(rotation.z, written.z) && SameBits(rotation.w, written.w);
+    return same ? writtenAngle : plane::ToPlaneAngle(rotation);
+}
 
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -104,6 +118,7 @@ PhysicsWorld::PhysicsWorld()
     // Bodies here move by velocity alone and nothing ever applies a force, so the world need not walk every
     // body after each step to clear forces that are always zero.
     world_->SetAutoClearForces(false);
+    for (NearBoxes& near : staticNear_) near.MakeRoom();
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -157,6 +172,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     def.enabled = false;
+    body.syncedAngle_ = def.angle;
     body.triggerBody_ = holding_->CreateBody(&def);
     body.free_.dynamic = !body.kinematic_;
     body.free_.Wake();
@@ -242,9 +258,9 @@ void PhysicsWorld::Attach(Collider& collider) {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        const b2Transform pose = plane::Pose(transform);
-        def.position = pose.p;
-        def.angle = pose.q.GetAngle();
+        const float angle = plane::ToPlaneAngle(transform.rotation());
+        def.position = plane::ToPlane(transform.position());
+        def.angle = b2Rot(angle).GetAngle();
         // Static triggers make no contacts with anything, and in the stepped world's broad phase they only
         // made every search for new contacts longer: they wait in a world that never steps, with no broad
         // phase.
@@ -252,6 +268,7 @@ void PhysicsWorld::Attach(Collider& collider) {
         collider.ownBody_ = body = (collider.isTrigger_ ? holding_ : world_)->CreateBody(&def);
         collider.syncedPosition_ = transform.position();
         collider.syncedRotation_ = transform.rotation();
+        collider.syncedAngle_ = angle;
         carrier = nullptr;
     }
 
@@ -298,6 +315,7 @@ void PhysicsWorld::AwaitSearch(Collider& collider) {
 
 void PhysicsWorld::Detach(Collider& collider) {
     if (!collider.fixture_) return;
+    ReturnStaticNear(collider);
     if (collider.rigidbody_) RemoveIndexed(carried_, collider, &Collider::carriedIndex_);
     if (collider.awaitingSearch_) {
         std::erase(staticsToSearch_, &collider);
@@ -356,12 +374,14 @@ void PhysicsWorld::PushChangedColliders() {
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == collider->syncedPosition_ && rotation == collider->syncedRotation_) continue;
-        collider->ownBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+        const float angle = PlaneAngleOf(rotation, collider->syncedRotation_, collider->syncedAngle_);
+        collider->ownBody_->SetTransform(plane::ToPlane(position), angle);
         if (!collider->isTrigger_) steppedWorldChanged_ = true;
         collider->poseWritten_ = true;
         AwaitSearch(*collider);
         collider->syncedPosition_ = position;
         collider->syncedRotation_ = rotation;
+        collider->syncedAngle_ = angle;
     }
     pushingColliders_.clear();
 }
@@ -375,17 +395,19 @@ void PhysicsWorld::PushMovedBodies() {
         const Vec3 position = transform.position();
         const Quat rotation = transform.rotation();
         if (position == body->syncedPosition_ && rotation == body->syncedRotation_) continue;
+        const float angle = PlaneAngleOf(rotation, body->syncedRotation_, body->syncedAngle_);
         if (body->body_) {
-            body->body_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+            body->body_->SetTransform(plane::ToPlane(position), angle);
             body->body_->SetAwake(true);
             steppedWorldChanged_ = true;
             PlaceTriggerBody(*body);
         } else {
-            body->triggerBody_->SetTransform(plane::ToPlane(position), plane::ToPlaneAngle(rotation));
+            body->triggerBody_->SetTransform(plane::ToPlane(position), angle);
             body->free_.Wake();
         }
         body->syncedPosition_ = position;
         body->syncedRotation_ = rotation;
+        body->syncedAngle_ = angle;
     }
     pushingBodies_.clear();
 }
@@ -393,10 +415,16 @@ void PhysicsWorld::PushMovedBodies() {
 void PhysicsWorld::StepFreeBodies(float dt) {
     for (Rigidbody* body : bodies_) {
         if (body->body_ || !body->free_.awake) continue;
-        b2Vec2 position = body->triggerBody_->GetPosition();
-        float angle = body->triggerBody_->GetAngle();
+        const b2Vec2 before = body->triggerBody_->GetPosition();
+        const float angleBefore = body->triggerBody_->GetAngle();
+        b2Vec2 position = before;
+        float angle = angleBefore;
         body->free_.Step(position, angle, dt);
-        body->triggerBody_->SetTransform(position, angle);
+        // A body at rest, often one that code places every frame, keeps its pose to the bit: writing it again
+        // would give its body in the world that never steps the very pose it holds.
+        if (!SameBits(position, before) || !SameBits(angle, angleBefore)) {
+            body->triggerBody_->SetTransform(position, angle);
+        }
     }
 }
 
@@ -410,9 +438,17 @@ void PhysicsWorld::ReadBackBodies() {
         }
         Transform& transform = body->transform();
         const b2Vec2 p = body->triggerBody_->GetPosition();
-        transform.SetPosition({p.x, body->syncedPosition_.y, p.y});
-        // Read back, so that rounding through a parent's transform is not taken for a move by code.
-        body->syncedPosition_ = transform.position();
+        const Vec3 position{p.x, body->syncedPosition_.y, p.y};
+        if (!transform.parent() && SameBits(position, transform.localPosition())) {
+            // Most awake bodies stand where code put them or where the last step left them: writing the same
+            // position to a root transform would change nothing but its change stamps, and tell everything
+            // that watches it of a move that did not happen.
+            body->syncedPosition_ = position;
+        } else {
+            transform.SetPosition(position);
+            // Read back, so that rounding through a parent's transform is not taken for a move by code.
+            body->syncedPosition_ = transform.position();
+        }
         body->syncedPoseStamp_ = transform.poseStamp();
     }
 }
@@ -440,6 +476,24 @@ bool PhysicsWorld::MovedSinceSearched(Collider& collider) const {
     return true;
 }
 
+NearBoxes& PhysicsWorld::StaticNearOf(Collider& collider) {
+    if (collider.staticNearSlot_ >= 0) return staticNear_[static_cast<std::size_t>(collider.staticNearSlot_)];
+    // The one lent longest ago is taken back; its holder gathers afresh when it next moves.
+    const std::size_t slot = nextStaticNear_;
+    nextStaticNear_ = (nextStaticNear_ + 1) % kStaticNearSlots;
+    if (Collider* holder = staticNearHolders_[slot]) holder->staticNearSlot_ = -1;
+    staticNearHolders_[slot] = &collider;
+    collider.staticNearSlot_ = static_cast<int>(slot);
+    staticNear_[slot].Forget();
+    return staticNear_[slot];
+}
+
+void PhysicsWorld::ReturnStaticNear(Collider& collider) {
+    if (collider.staticNearSlot_ < 0) return;
+    staticNearHolders_[static_cast<std::size_t>(collider.staticNearSlot_)] = nullptr;
+    collider.staticNearSlot_ = -1;
+}
+
 void PhysicsWorld::FindTriggerOverlaps() {
     ++step_;
     triggers_.BeginStep();
@@ -460,18 +514,12 @@ void PhysicsWorld::FindTriggerOverlaps() {
     for (const auto& [collider, box] : movedThisStep_) {
         b2Fixture& fixture = *collider->fixture_;
         const unsigned partners = TriggerQuery::PartnersOf(ColliderTrees::KindOf(fixture));
-        // A static collider moves now and then (a money pile's jump), and pairs only with what moving bodies
-        // carry, whose trees change nearly every step: keeping its surroundings would buy nothing.
-        if (collider->attachedRigidbody()) {
-            trees_.QueryNear(box, partners, collider->nearBoxes_, TriggerQuery(*collider, fixture, triggers_));
-        } else {
-            trees_.Query(box, partners, TriggerQuery(*collider, fixture, triggers_));
-        }
+        NearBoxes& near = collider->attachedRigidbody() ? collider->nearBoxes_ : StaticNearOf(*collider);
+        trees_.QueryNear(box, partners, near, TriggerQuery(*collider, fixture, triggers_));
     }
-    triggers_.KeepPairs([this](const Collider& a, const Collider& b) {
+    triggers_.EndStep([this](const Collider& a, const Collider& b) {
         return a.searchedStep_ != step_ && b.searchedStep_ != step_;
     });
-    triggers_.EndStep();
 }
 
 }  // namespace gy

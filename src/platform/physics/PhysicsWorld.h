@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -93,6 +94,9 @@ private:
     void AwaitSearch(Collider& collider);
     // Marks the collider searched now when its fixture moved or was rebuilt since its last search.
     bool MovedSinceSearched(Collider& collider) const;
+    // What a static collider's searches keep of the boxes round it: one of a few the world lends in turn.
+    NearBoxes& StaticNearOf(Collider& collider);
+    void ReturnStaticNear(Collider& collider);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2World> holding_;  // never stepped: the bodies that carry triggers, switched off
@@ -115,6 +119,13 @@ private:
     };
     std::vector<Moved> movedThisStep_;
     std::vector<OverlapHit> overlapHits_;
+    // A static collider moves in runs of steps (a money pile's jump), a few at a time: the surroundings its
+    // searches keep are lent from here, made room for once, so that the many static colliders that never
+    // move carry none and a pooled one first moved in play allocates nothing.
+    static constexpr std::size_t kStaticNearSlots = 32;
+    std::array<NearBoxes, kStaticNearSlots> staticNear_;
+    std::array<Collider*, kStaticNearSlots> staticNearHolders_{};
+    std::size_t nextStaticNear_ = 0;
     TriggerTracker triggers_;
     std::uint64_t step_ = 0;
 };

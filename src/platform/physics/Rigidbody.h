@@ -49,6 +49,7 @@ private:
     // The transform's pose as the world last wrote or read it, to see when code moved the object.
     Vec3 syncedPosition_;
     Quat syncedRotation_;
+    float syncedAngle_ = 0.0f;  // the plane angle worked out from syncedRotation_
     std::uint64_t syncedPoseStamp_ = 0;  // the transform's pose stamp as of that write or read
     std::size_t worldIndex_ = 0;
     PhysicsWorld* world_ = nullptr;  // the world it is in, told when its transform may have changed

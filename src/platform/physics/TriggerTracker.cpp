@@ -1,7 +1,6 @@
 #include "platform/physics/TriggerTracker.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,32 +35,12 @@ bool TriggerTracker::IsTouching(std::uint64_t key) const {
     return it != touching_.end() && it->key == key;
 }
 
-void TriggerTracker::EndStep() {
-    // Only the searches' few pairs need sorting: the kept ones, often the many, are in order already.
+void TriggerTracker::SortFound() {
     std::sort(found_.begin(), found_.end(), kByKeyThenA);
-    merged_.clear();
-    std::merge(found_.begin(), found_.end(), kept_.begin(), kept_.end(), std::back_inserter(merged_),
-               kByKeyThenA);
-    merged_.erase(std::unique(merged_.begin(), merged_.end(), kSameKey), merged_.end());
+    found_.erase(std::unique(found_.begin(), found_.end(), kSameKey), found_.end());
+}
 
-    events_.clear();
-    auto before = touching_.begin();
-    auto now = merged_.begin();
-    while (before != touching_.end() || now != merged_.end()) {
-        if (now == merged_.end() || (before != touching_.end() && before->key < now->key)) {
-            events_.push_back({before->key, before->a, before->b, false});
-            ++before;
-        } else if (before == touching_.end() || now->key < before->key) {
-            events_.push_back({now->key, now->a, now->b, true});
-            ++now;
-        } else {
-            ++before;
-            ++now;
-        }
-    }
-    touching_.swap(merged_);
-
-    // Exits first, so a body that leaves one zone for another hears them in that order.
+void TriggerTracker::DispatchEvents() {
     for (const bool enters : {false, true}) {
         for (const Event& event : events_) {
             if (event.enter == enters) Dispatch(event);

@@ -265,6 +265,35 @@ TEST_F(PhysicsTest, QueriesSeeCollidersMovedByCodeAndIgnoreDisabledOnes) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::forward(), 10.0f));
 }
 
+// A turn by code and a later move by code, each on its own: the move keeps the turned footprint, for a
+// static wall as for a wall on a body.
+TEST_F(PhysicsTest, CollidersTurnedThenMovedByCodeKeepTheTurn) {
+    for (const bool onBody : {false, true}) {
+        SCOPED_TRACE(onBody);
+        BoxCollider* wall = Box("Wall", {0, 0, 3}, {4, 1, 0.2f});  // long along x, thin along z
+        if (onBody) Body(wall, true);
+        Frames(2);
+        auto reachAlongZ = [](float x) {
+            auto hit = Physics::Raycast({x, 0, 0}, Vec3::forward(), 10.0f);
+            return hit ? hit->distance : -1.0f;
+        };
+        EXPECT_NEAR(reachAlongZ(1.5f), 2.9f, 1e-4f);
+
+        wall->transform().SetRotation(Quat::Euler({0, 90, 0}));  // now long along z, thin along x
+        Frames(2);
+        EXPECT_FLOAT_EQ(reachAlongZ(1.5f), -1.0f);
+        EXPECT_NEAR(reachAlongZ(0.0f), 1.0f, 1e-4f);
+
+        wall->transform().SetPosition({2, 0, 3});  // the turn stays as it was
+        Frames(2);
+        EXPECT_FLOAT_EQ(reachAlongZ(0.0f), -1.0f);
+        EXPECT_NEAR(reachAlongZ(2.0f), 1.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(reachAlongZ(3.5f), -1.0f);
+        Destroy(&wall->gameObject());
+        Frames(2);
+    }
+}
+
 TEST_F(PhysicsTest, UnknownLayerNamesAddNothing) {
     LogCapture log;
     EXPECT_EQ(LayerMask::GetMask({"Nope", "Default"}).value, 1u);

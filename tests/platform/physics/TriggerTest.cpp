@@ -140,6 +140,74 @@ TEST_F(PhysicsTest, AWalkerMeetsCollidersThatAppearOrMoveInItsWay) {
     }
 }
 
+// A moving collider keeps the boxes round it from search to search; a tree that changed since keeps them
+// good only where every change lay elsewhere. A zone refiled under another layer around a walker inside it
+// stays touched, however many changes far off that layer's tree saw after it in the same step.
+TEST_F(PhysicsTest, AZoneRefiledUnderAnotherLayerAroundAWalkerKeepsItsContact) {
+    constexpr int kLayer = 5;
+    for (const int farChanges : {0, 40}) {
+        SCOPED_TRACE(farChanges);
+        BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {6, 1, 6}, true);
+        TriggerLog* zone = Listen(zoneBox);
+        // Near the walker under the zone's next layer, so that layer's tree is one the walker keeps boxes of.
+        BoxCollider* marker = Box("Marker", {0, 0, 1.2f}, {0.2f, 1, 0.2f}, true);
+        marker->gameObject().SetLayer(kLayer);
+        std::vector<BoxCollider*> farOff;
+        for (int i = 0; i < farChanges; ++i) {
+            farOff.push_back(Box("Far", {40.0f + static_cast<float>(i), 0, 40}, {0.5f, 1, 0.5f}, true));
+            farOff.back()->gameObject().SetLayer(kLayer);
+        }
+        BoxCollider* walkerBox = Box("Walker", {-1, 0, 0}, {0.5f, 1, 0.5f});
+        Drive(walkerBox, {0.2f, 0, 0}, true);
+        TriggerLog* walker = Listen(walkerBox);
+        Advance(0.2f);
+        ASSERT_EQ(walker->heard, Heard{"enter Zone"});
+
+        zoneBox->gameObject().SetLayer(kLayer);  // the zone itself stands still, so only the walker searches
+        for (BoxCollider* far : farOff) far->gameObject().SetActive(false);
+        Advance(0.3f);
+        EXPECT_EQ(walker->heard, Heard{"enter Zone"}) << "no exit and no second enter";
+        EXPECT_EQ(zone->heard, Heard{"enter Walker"});
+
+        for (BoxCollider* far : farOff) Destroy(&far->gameObject());
+        Destroy(&zoneBox->gameObject());
+        Destroy(&marker->gameObject());
+        Destroy(&walkerBox->gameObject());
+        Frames(1);
+    }
+}
+
+// More static zones moved by code at once than the world keeps surroundings for, some destroyed on the way:
+// each zone still meets the resting post it passes over, and only that one.
+TEST_F(PhysicsTest, ManyZonesMovedByCodeAtOnceEachMeetTheirPost) {
+    constexpr int kZones = 40;
+    std::vector<BoxCollider*> zones;
+    std::vector<TriggerLog*> posts;
+    for (int i = 0; i < kZones; ++i) {
+        const float x = 2.0f * static_cast<float>(i);
+        zones.push_back(Box("Zone" + std::to_string(i), {x, 0, -3}, {1, 1, 1}, true));
+        BoxCollider* post = Box("Post" + std::to_string(i), {x, 0, 0}, {0.5f, 1, 0.5f});
+        Body(post, true);
+        posts.push_back(Listen(post));
+    }
+    for (int frame = 1; frame <= 60; ++frame) {
+        for (BoxCollider* zone : zones) {
+            if (zone) zone->transform().SetPosition(zone->transform().position() + Vec3{0, 0, 0.1f});
+        }
+        Frames(1);
+        if (frame == 30) {  // every other zone is over its post, and goes
+            for (int i = 0; i < kZones; i += 2) {
+                Destroy(&zones[static_cast<std::size_t>(i)]->gameObject());
+                zones[static_cast<std::size_t>(i)] = nullptr;
+            }
+        }
+    }
+    for (int i = 0; i < kZones; ++i) {
+        const std::string zone = "Zone" + std::to_string(i);
+        EXPECT_EQ(posts[static_cast<std::size_t>(i)]->heard, (Heard{"enter " + zone, "exit " + zone})) << i;
+    }
+}
+
 TEST_F(PhysicsTest, EnterArrivesAfterTheStepThatMadeTheOverlap) {
     BoxCollider* zoneBox = Box("Zone", {0, 0, 0}, {1, 1, 1}, true);
     Rigidbody* body = Body(Box("Car", {-3, 0, 0}, {0.5f, 1, 0.5f}));
