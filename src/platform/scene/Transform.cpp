@@ -155,8 +155,7 @@ void Transform::RefreshChainStamps() const {
     chainChanged_ = false;
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
+Vec3 Transform::DerivePosition() const {
     const std::uint64_t stamp = poseStamp();
     if (worldPositionAt_ != stamp) {
         // Through the parent's TransformPoint rather than its own world pose: the same float steps as always.
@@ -168,8 +167,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
+Quat Transform::DeriveRotation() const {
     const std::uint64_t stamp = poseStamp();
     if (worldRotationAt_ != stamp) {
         worldRotation_ = parent_->rotation() * localRotation_;
@@ -183,8 +181,16 @@ void Transform::SetRotation(const Quat& q) {
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, const Quat& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // The same local values as SetPosition then SetRotation (the parent's pose does not depend on them),
+    // told as one change.
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = Quat::Inverse(parent_->rotation()) * q;
+    } else {
+        localPosition_ = p;
+        localRotation_ = q;
+    }
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -60,9 +60,18 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
-    Vec3 position() const;
+    // Inline where nothing needs deriving: a top-level transform, or a world value still current.
+    Vec3 position() const {
+        if (!parent_) return localPosition_;
+        if (!chainChanged_ && worldPositionAt_ == chainStamps_.pose) return worldPosition_;
+        return DerivePosition();
+    }
     void SetPosition(Vec3 p);
-    Quat rotation() const;
+    Quat rotation() const {
+        if (!parent_) return localRotation_;
+        if (!chainChanged_ && worldRotationAt_ == chainStamps_.pose) return worldRotation_;
+        return DeriveRotation();
+    }
     void SetRotation(const Quat& q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
@@ -132,6 +141,9 @@ private:
     // at the first one already marked, and a read between changes costs no walk.
     void MarkChainChanged();
     void RefreshChainStamps() const;
+    // The world values of a transform with a parent, derived again when the stamp read now differs.
+    Vec3 DerivePosition() const;
+    Quat DeriveRotation() const;
 
     static inline std::uint64_t changeSerial_ = 0;
     static constexpr std::uint64_t kNeverRead = ~std::uint64_t{0};
