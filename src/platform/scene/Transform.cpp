@@ -165,8 +165,6 @@ Vec3 Transform::DerivePosition() const {
     return worldPosition_;
 }
 
-void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
-
 Quat Transform::DeriveRotation() const {
     const std::uint64_t stamp = poseStamp();
     if (worldRotationAt_ != stamp) {
@@ -174,10 +172,6 @@ Quat Transform::DeriveRotation() const {
         worldRotationAt_ = stamp;
     }
     return worldRotation_;
-}
-
-void Transform::SetRotation(const Quat& q) {
-    SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, const Quat& q) {

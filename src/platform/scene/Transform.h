@@ -66,13 +66,13 @@ public:
         if (!chainChanged_ && worldPositionAt_ == chainStamps_.pose) return worldPosition_;
         return DerivePosition();
     }
-    void SetPosition(Vec3 p);
+    void SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
     Quat rotation() const {
         if (!parent_) return localRotation_;
         if (!chainChanged_ && worldRotationAt_ == chainStamps_.pose) return worldRotation_;
         return DeriveRotation();
     }
-    void SetRotation(const Quat& q);
+    void SetRotation(const Quat& q) { SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q); }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
     void SetPositionAndRotation(Vec3 p, const Quat& q);
