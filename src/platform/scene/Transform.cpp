@@ -147,10 +147,12 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 
 void Transform::RefreshChainStamps() const {
     chainStamps_ = {movedAt_, rescaledAt_};
+    chainTurnStamp_ = turnedAt_;
     if (parent_) {
-        const ChangeStamps above = parent_->changeStamps();
+        const ChangeStamps above = parent_->changeStamps();  // refreshes the parent's turn stamp too
         chainStamps_.pose = std::max(chainStamps_.pose, above.pose);
         chainStamps_.scale = std::max(chainStamps_.scale, above.scale);
+        chainTurnStamp_ = std::max(chainTurnStamp_, parent_->chainTurnStamp_);
     }
     chainChanged_ = false;
 }
@@ -166,7 +168,8 @@ Vec3 Transform::DerivePosition() const {
 }
 
 Quat Transform::DeriveRotation() const {
-    const std::uint64_t stamp = poseStamp();
+    if (chainChanged_) RefreshChainStamps();
+    const std::uint64_t stamp = chainTurnStamp_;
     if (worldRotationAt_ != stamp) {
         worldRotation_ = parent_->rotation() * localRotation_;
         worldRotationAt_ = stamp;
@@ -184,7 +187,7 @@ void Transform::SetPositionAndRotation(Vec3 p, const Quat& q) {
         localPosition_ = p;
         localRotation_ = q;
     }
-    Moved();
+    Turned();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -114,6 +114,11 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
         {"middle turns", [](const Chain& c, int step) { c.middle->Rotate({0, 17.0f * step, 3}); }},
         {"top rescales", [](const Chain& c, int step) { c.top->SetLocalScale({1, 0.5f * step, 3}); }},
         {"leaf moves in world", [](const Chain& c, int step) { c.leaf->SetPosition({-1, 2.5f * step, 4}); }},
+        {"leaf moves, then top turns",
+         [](const Chain& c, int step) {
+             if (step == 1) c.leaf->SetLocalPosition({0.5f, 2, -1});
+             else c.top->SetLocalRotation(Quat::Euler(0, 25, 40));
+         }},
         {"leaf moves and turns in world at once",
          [](const Chain& c, int step) {
              c.leaf->SetPositionAndRotation({-1, 2.5f * step, 4}, Quat::Euler(20, 30.0f * step, -10));
