@@ -73,8 +73,10 @@ void ResourceContainer::SetResourcesVisibility(bool active) {
 void ResourceContainer::SwingItems() {
     if (_stackList.empty()) return;
     const float factor = smoothSpeed * Time::deltaTime();
-    const Vec3 anchorPosition = Anchor().position();
-    const Quat anchorRotation = Anchor().rotation();
+    const Transform& anchor = Anchor();
+    const Vec3 anchorPosition = anchor.position();
+    const Quat anchorRotation = anchor.rotation();
+    const Vec3 lift = Vec3::up() * distance;
     Vec3 below;
     // Stacks hold runs of one turn (boxes 0, cars a quarter): each new turn, and the rotation it aims the
     // item at, is worked out once.
@@ -83,20 +85,29 @@ void ResourceContainer::SwingItems() {
     Quat aim;
     for (std::size_t i = 0; i < _stackList.size(); ++i) {
         Transform& item = _stackList[i]->transform();
-        const Vec3 target = i == 0 ? anchorPosition : below + Vec3::up() * distance;
+        const Vec3 target = i == 0 ? anchorPosition : below + lift;
         // A spherical blend of the position vectors, as the stack has always swayed, not a straight chase.
         const Vec3 position = Vec3::Slerp(item.position(), target, factor);
         const float degrees = rotateAmountDic.at(_stackList[i]);
         if (!turnKnown || std::bit_cast<std::uint32_t>(degrees) != turnBits) {
             turnKnown = true;
             turnBits = std::bit_cast<std::uint32_t>(degrees);
-            aim = Quat::AngleAxis(degrees, Vec3::up()) * anchorRotation;
+            aim = TurnAboutUp(degrees) * anchorRotation;
         }
-        const Quat rotation = Quat::Slerp(item.rotation(), aim, factor);
-        item.SetPosition(position);
-        item.SetRotation(rotation);
+        item.SetPositionAndRotation(position, Quat::Slerp(item.rotation(), aim, factor));
         below = position;
     }
+}
+
+const Quat& ResourceContainer::TurnAboutUp(float degrees) {
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(degrees);
+    for (const Turn& turn : turns_) {
+        if (turn.known && turn.degreeBits == bits) return turn.rotation;
+    }
+    // The older of the two makes room.
+    std::swap(turns_[0], turns_[1]);
+    turns_[0] = {bits, true, Quat::AngleAxis(degrees, Vec3::up())};
+    return turns_[0].rotation;
 }
 
 Transform& ResourceContainer::Anchor() const { return targetTransform ? *targetTransform : transform(); }

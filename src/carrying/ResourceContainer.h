@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
 #include "carrying/CargoType.h"
+#include "platform/core/Quat.h"
 #include "platform/core/Signal.h"
 #include "platform/scene/Component.h"
 
@@ -60,7 +63,18 @@ public:
     void FixedUpdate() override { SwingItems(); }
 
 private:
+    // The turns the stack's items were last given, kept because a stack swings every step with the same one
+    // or two (boxes 0, cars a quarter) and working one out takes a sine and a cosine.
+    struct Turn {
+        std::uint32_t degreeBits = 0;
+        bool known = false;
+        Quat rotation;
+    };
+    std::array<Turn, 2> turns_;
+
     void SwingItems();
+    // The rotation by `degrees` about the vertical, as Quat::AngleAxis gives it.
+    const Quat& TurnAboutUp(float degrees);
     Transform& Anchor() const;
     void Append(ResourceItem* item, float rotateAmount);
     void RaiseStackListUpdated();

@@ -3,7 +3,6 @@
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/scene/Engine.h"
 
 namespace gy {
 
@@ -18,7 +17,6 @@ Material* ConveyorBelt::Mat() {
 }
 
 void ConveyorBelt::UpdateAnimation(float speed) {
-    if (!Engine::Current().drawsTheWorld()) return;  // the band's scroll only shows it moving
     Material* surface = Mat();
     if (!surface) return;
     Vec2 offset = surface->mainTextureOffset();

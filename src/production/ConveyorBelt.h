@@ -24,7 +24,8 @@ public:
     // The surface material, made this belt's own on first use so each belt scrolls only by its own calls.
     Material* Mat();
 
-    // Moves the surface by −frame time × speed along its vertical axis.
+    // Moves the surface by −frame time × speed along its vertical axis. The scroll only shows the band moving:
+    // a run that draws nothing need not call it.
     void UpdateAnimation(float speed);
     // A stage without a ramp keeps the present colours.
     void SetState(ConveyorStage stage);

@@ -2,6 +2,7 @@
 
 #include "carrying/ResourceItem.h"
 #include "platform/core/Time.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/tween/TransformTweens.h"
@@ -72,8 +73,10 @@ void PathController::LandOnBelt(ResourceItem* item) {
 }
 
 void PathController::MoveItems() {
-    for (ConveyorBelt* belt : conveyorBelts) {
-        if (belt) belt->UpdateAnimation(conveyorSpeed);
+    if (Engine::Current().drawsTheWorld()) {
+        for (ConveyorBelt* belt : conveyorBelts) {
+            if (belt) belt->UpdateAnimation(conveyorSpeed);
+        }
     }
     for (std::size_t i = 0; i < beltObjects.size();) {
         if (!MoveItem(i)) ++i;

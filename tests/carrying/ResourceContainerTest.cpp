@@ -1,6 +1,8 @@
+#include <cstring>
 #include <vector>
 
 #include "CarryingScene.h"
+#include "platform/core/Time.h"
 
 namespace gy::test {
 namespace {
@@ -140,6 +142,44 @@ TEST_F(ResourceContainerTest, AddingAnItemTwiceIsRefusedSoTheStackStaysConsisten
     EXPECT_EQ(stack->BoxCount(), 1);
     EXPECT_EQ(stack->PopCargo(CargoType::BLUE, false), items[0]);
     EXPECT_EQ(stack->BoxCount(), 0);
+}
+
+// Each step blends every item from its own pose toward the one below it (the bottom one toward the anchor),
+// turned by its own recorded angle: the poses must be exactly what that blend gives item by item, whatever
+// the stack keeps between steps. The turns are of more kinds than a stack usually holds, and one changes.
+TEST_F(ResourceContainerTest, EachSwayStepGivesExactlyTheItemByItemBlend) {
+    const float turns[] = {0.0f, 90.0f, 45.0f, 90.0f, 0.0f, 45.0f};
+    for (float turn : turns) stack->AddResourceItem(NewItem(CargoType::BLUE, {1, 0, 3}), turn);
+    Transform& anchorTransform = anchor->transform();
+    Frames(1);  // a frame's delta to blend by
+    for (int step = 0; step < 12; ++step) {
+        anchorTransform.SetPosition(anchorTransform.position() + Vec3{0.3f, 0.0f, -0.2f});
+        anchorTransform.Rotate({0, 7.0f, 0});
+        if (step == 6) stack->rotateAmountDic[stack->StackList()[2]] = -30.0f;  // a turn changed on the way
+
+        const float factor = stack->smoothSpeed * Time::deltaTime();
+        ASSERT_GT(factor, 0.0f);
+        std::vector<Vec3> positions;
+        std::vector<Quat> rotations;
+        Vec3 below;
+        for (const ResourceItem* item : stack->StackList()) {
+            const Vec3 target = positions.empty() ? anchorTransform.position() : below + Vec3::up() * stack->distance;
+            below = Vec3::Slerp(item->transform().position(), target, factor);
+            const Quat aim = Quat::AngleAxis(stack->rotateAmountDic.at(item), Vec3::up()) * anchorTransform.rotation();
+            positions.push_back(below);
+            rotations.push_back(Quat::Slerp(item->transform().rotation(), aim, factor));
+        }
+
+        stack->FixedUpdate();
+
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const Transform& item = stack->StackList()[i]->transform();
+            const Vec3 position = item.position();
+            const Quat rotation = item.rotation();
+            EXPECT_EQ(0, std::memcmp(&position, &positions[i], sizeof position)) << "step " << step << ", item " << i;
+            EXPECT_EQ(0, std::memcmp(&rotation, &rotations[i], sizeof rotation)) << "step " << step << ", item " << i;
+        }
+    }
 }
 
 TEST_F(ResourceContainerTest, CountsCarsAndHidesBoxes) {

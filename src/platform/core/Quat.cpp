@@ -107,8 +107,6 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
     return Quat{c.x, c.y, c.z, 1.0f + d}.normalized();
 }
 
-Quat Quat::Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
-
 Quat Quat::SlerpUnclamped(const Quat& a, const Quat& bIn, float t) {
     Quat b = bIn;
     float cosine = Dot(a, b);

@@ -40,7 +40,7 @@ struct Quat {
     // The rotation whose forward is `forward` and whose up is as close to `up` as it can be.
     static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::up());
     static Quat FromToRotation(Vec3 from, Vec3 to);
-    static Quat Slerp(const Quat& a, const Quat& b, float t);
+    static Quat Slerp(const Quat& a, const Quat& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Quat SlerpUnclamped(const Quat& a, const Quat& b, float t);
     static Quat Lerp(const Quat& a, const Quat& b, float t);
     // Angle in degrees between two rotations, 0 … 180.

@@ -16,8 +16,6 @@ float Vec3::SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return Dot(axis, Cross(from, to)) < 0.0f ? -angle : angle;
 }
 
-Vec3 Vec3::Slerp(Vec3 a, Vec3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
-
 Vec3 Vec3::SlerpUnclamped(Vec3 a, Vec3 b, float t) {
     float lengthA = a.magnitude();
     float lengthB = b.magnitude();

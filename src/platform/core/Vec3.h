@@ -73,7 +73,7 @@ struct Vec3 {
     // Angle in degrees from `from` to `to`, negative when the turn is clockwise seen along `axis`.
     static float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
     // The direction turns by the fraction t of the angle between a and b while the length moves linearly.
-    static Vec3 Slerp(Vec3 a, Vec3 b, float t);
+    static Vec3 Slerp(Vec3 a, Vec3 b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vec3 SlerpUnclamped(Vec3 a, Vec3 b, float t);
 };
 

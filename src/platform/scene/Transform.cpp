@@ -147,16 +147,17 @@ void Transform::RemoveWatcher(TransformWatcher& watcher) {
 
 void Transform::RefreshChainStamps() const {
     chainStamps_ = {movedAt_, rescaledAt_};
+    chainTurnStamp_ = turnedAt_;
     if (parent_) {
-        const ChangeStamps above = parent_->changeStamps();
+        const ChangeStamps above = parent_->changeStamps();  // refreshes the parent's turn stamp too
         chainStamps_.pose = std::max(chainStamps_.pose, above.pose);
         chainStamps_.scale = std::max(chainStamps_.scale, above.scale);
+        chainTurnStamp_ = std::max(chainTurnStamp_, parent_->chainTurnStamp_);
     }
     chainChanged_ = false;
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
+Vec3 Transform::DerivePosition() const {
     const std::uint64_t stamp = poseStamp();
     if (worldPositionAt_ != stamp) {
         // Through the parent's TransformPoint rather than its own world pose: the same float steps as always.
@@ -166,11 +167,9 @@ Vec3 Transform::position() const {
     return worldPosition_;
 }
 
-void Transform::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
-
-Quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    const std::uint64_t stamp = poseStamp();
+Quat Transform::DeriveRotation() const {
+    if (chainChanged_) RefreshChainStamps();
+    const std::uint64_t stamp = chainTurnStamp_;
     if (worldRotationAt_ != stamp) {
         worldRotation_ = parent_->rotation() * localRotation_;
         worldRotationAt_ = stamp;
@@ -178,13 +177,17 @@ Quat Transform::rotation() const {
     return worldRotation_;
 }
 
-void Transform::SetRotation(const Quat& q) {
-    SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q);
-}
-
 void Transform::SetPositionAndRotation(Vec3 p, const Quat& q) {
-    SetPosition(p);
-    SetRotation(q);
+    // The same local values as SetPosition then SetRotation (the parent's pose does not depend on them),
+    // told as one change.
+    if (parent_) {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        localRotation_ = Quat::Inverse(parent_->rotation()) * q;
+    } else {
+        localPosition_ = p;
+        localRotation_ = q;
+    }
+    Turned();
 }
 
 Vec3 Transform::lossyScale() const {

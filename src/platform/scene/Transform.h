@@ -50,7 +50,7 @@ public:
     Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quat& q) {
         localRotation_ = q;
-        Moved();
+        Turned();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
@@ -60,10 +60,19 @@ public:
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
-    Vec3 position() const;
-    void SetPosition(Vec3 p);
-    Quat rotation() const;
-    void SetRotation(const Quat& q);
+    // Inline where nothing needs deriving: a top-level transform, or a world value still current.
+    Vec3 position() const {
+        if (!parent_) return localPosition_;
+        if (!chainChanged_ && worldPositionAt_ == chainStamps_.pose) return worldPosition_;
+        return DerivePosition();
+    }
+    void SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+    Quat rotation() const {
+        if (!parent_) return localRotation_;
+        if (!chainChanged_ && worldRotationAt_ == chainTurnStamp_) return worldRotation_;
+        return DeriveRotation();
+    }
+    void SetRotation(const Quat& q) { SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * q : q); }
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
     void SetPositionAndRotation(Vec3 p, const Quat& q);
@@ -123,8 +132,13 @@ private:
         movedAt_ = ++changeSerial_;
         if (!chainChanged_) MarkChainChanged();
     }
+    void Turned() {
+        movedAt_ = turnedAt_ = ++changeSerial_;
+        if (!chainChanged_) MarkChainChanged();
+    }
+    // A change of parent goes through here too: it may change everything derived.
     void Rescaled() {
-        movedAt_ = rescaledAt_ = ++changeSerial_;
+        movedAt_ = turnedAt_ = rescaledAt_ = ++changeSerial_;
         if (!chainChanged_) MarkChainChanged();
     }
     // The newest stamps up the chain are kept and marked stale down the subtree on a change. A stale
@@ -132,6 +146,9 @@ private:
     // at the first one already marked, and a read between changes costs no walk.
     void MarkChainChanged();
     void RefreshChainStamps() const;
+    // The world values of a transform with a parent, derived again when the stamp read now differs.
+    Vec3 DerivePosition() const;
+    Quat DeriveRotation() const;
 
     static inline std::uint64_t changeSerial_ = 0;
     static constexpr std::uint64_t kNeverRead = ~std::uint64_t{0};
@@ -142,8 +159,11 @@ private:
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
     std::uint64_t movedAt_ = 0;
+    std::uint64_t turnedAt_ = 0;
     std::uint64_t rescaledAt_ = 0;
     mutable ChangeStamps chainStamps_;
+    // The newest turn up the chain, among the pose changes: the world rotation depends on no position.
+    mutable std::uint64_t chainTurnStamp_ = 0;
     mutable bool chainChanged_ = true;
     TransformWatcher* watchers_ = nullptr;
 

@@ -114,6 +114,15 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
         {"middle turns", [](const Chain& c, int step) { c.middle->Rotate({0, 17.0f * step, 3}); }},
         {"top rescales", [](const Chain& c, int step) { c.top->SetLocalScale({1, 0.5f * step, 3}); }},
         {"leaf moves in world", [](const Chain& c, int step) { c.leaf->SetPosition({-1, 2.5f * step, 4}); }},
+        {"leaf moves, then top turns",
+         [](const Chain& c, int step) {
+             if (step == 1) c.leaf->SetLocalPosition({0.5f, 2, -1});
+             else c.top->SetLocalRotation(Quat::Euler(0, 25, 40));
+         }},
+        {"leaf moves and turns in world at once",
+         [](const Chain& c, int step) {
+             c.leaf->SetPositionAndRotation({-1, 2.5f * step, 4}, Quat::Euler(20, 30.0f * step, -10));
+         }},
         {"middle changes parent",
          [](const Chain& c, int step) { c.middle->SetParent(step == 1 ? c.other : c.top, step == 1); }},
         {"leaf leaves and comes back",
@@ -147,6 +156,30 @@ TEST_F(TransformTest, KeptWorldPoseFollowsEveryChangeUpTheChain) {
         ExpectSameBits(kept, Read(*fresh.leaf));
         ExpectSameBits(Read(*read.middle), Read(*fresh.middle));
         for (const Chain* c : {&read, &fresh}) {
+            for (Transform* t : {c->top, c->other}) Destroy(&t->gameObject());
+        }
+        Frames(1);
+    }
+}
+
+TEST_F(TransformTest, PositionAndRotationTogetherGiveTheLocalValuesOfSettingEachInTurn) {
+    const Vec3 position{-1.3f, 2.7f, 4.1f};
+    const Quat rotation = Quat::Euler(20, 130, -10);
+    for (bool underTheChain : {false, true}) {
+        SCOPED_TRACE(underTheChain ? "leaf of a turned, unevenly scaled chain" : "top level");
+        const Chain inTurn = MakeChain();
+        const Chain together = MakeChain();
+        Transform& a = underTheChain ? *inTurn.leaf : *inTurn.top;
+        Transform& b = underTheChain ? *together.leaf : *together.top;
+        a.SetPosition(position);
+        a.SetRotation(rotation);
+        b.SetPositionAndRotation(position, rotation);
+        const Vec3 pa = a.localPosition(), pb = b.localPosition();
+        const Quat ra = a.localRotation(), rb = b.localRotation();
+        EXPECT_EQ(0, std::memcmp(&pa, &pb, sizeof pa));
+        EXPECT_EQ(0, std::memcmp(&ra, &rb, sizeof ra));
+        ExpectSameBits(Read(a), Read(b));
+        for (const Chain* c : {&inTurn, &together}) {
             for (Transform* t : {c->top, c->other}) Destroy(&t->gameObject());
         }
         Frames(1);
