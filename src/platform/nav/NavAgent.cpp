@@ -196,28 +196,65 @@ void NavAgent::FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent) {
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
+    NavWorld* w = world();
+    if (w && crowdIndex_ >= 0 && w->crowdBusy()) return OweDestination(*w, target);
     destination_ = target;
     hasDestination_ = true;
-    NavWorld* w = world();
     if (!w || crowdIndex_ < 0) return true;  // sent when the agent joins the crowd
     SendDestination(*w);
     return hasDestination_;
 }
 
+// While the crowd works out this frame's moves the agent keeps the destination it moves for, and takes the new
+// one once the moves are in, just as if it had been asked after them: the crowd is not kept waiting (a worker
+// sent on from a routine is the commonest ask) and the agent's frame goes as it would without the thread.
+bool NavAgent::OweDestination(NavWorld& world, Vec3 target) {
+    OwedDestination owed{target};
+    owed.found = FindGoal(world, target, owed.goal, owed.polygon);
+    if (!owed_) world.Owe(*this);
+    owed_ = owed;
+    return owed.found;
+}
+
+void NavAgent::PayOwedDestination(NavWorld& world) {
+    const OwedDestination owed = *owed_;
+    owed_.reset();
+    destination_ = owed.target;
+    if (crowdIndex_ < 0) {
+        hasDestination_ = true;  // sent when the agent joins the crowd again
+        return;
+    }
+    hasDestination_ = owed.found;
+    if (owed.found) HeadFor(world, owed.goal, owed.polygon);
+}
+
 void NavAgent::SendDestination(NavWorld& world) {
+    Vec3 goal;
     unsigned int polygon = 0;
-    if (!world.NearestPoint(destination_, kNearReach, goal_, polygon) &&
-        !world.NearestPoint(destination_, kFarReach, goal_, polygon)) {
-        Log::Debug("NavAgent \"{}\": no navigation mesh near destination ({:.2f}, {:.2f}); staying put",
-                   gameObject().name(), destination_.x, destination_.z);
+    if (!FindGoal(world, destination_, goal, polygon)) {
         hasDestination_ = false;
         return;
     }
-    if (GroundDistance(goal_, destination_) > kOnMeshTolerance) {
+    HeadFor(world, goal, polygon);
+}
+
+bool NavAgent::FindGoal(NavWorld& world, Vec3 target, Vec3& goal, unsigned int& polygon) const {
+    if (!world.NearestPoint(target, kNearReach, goal, polygon) &&
+        !world.NearestPoint(target, kFarReach, goal, polygon)) {
+        Log::Debug("NavAgent \"{}\": no navigation mesh near destination ({:.2f}, {:.2f}); staying put",
+                   gameObject().name(), target.x, target.z);
+        return false;
+    }
+    if (GroundDistance(goal, target) > kOnMeshTolerance) {
         Log::Debug("NavAgent \"{}\": destination ({:.2f}, {:.2f}) is off the navigation mesh; heading for the "
                    "nearest point on it ({:.2f}, {:.2f})",
-                   gameObject().name(), destination_.x, destination_.z, goal_.x, goal_.z);
+                   gameObject().name(), target.x, target.z, goal.x, goal.z);
     }
+    return true;
+}
+
+void NavAgent::HeadFor(NavWorld& world, Vec3 goal, unsigned int polygon) {
+    goal_ = goal;
     stoppedAtGoal_ = false;
     reportedPartial_ = false;
     if (isStopped) return;  // sent when the agent sets off again

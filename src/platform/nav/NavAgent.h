@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
@@ -32,7 +34,7 @@ public:
     // Heads for `target`, or, when that cannot be reached, for the reachable point nearest to it (with a
     // debug line saying so). False only when there is no mesh point anywhere near.
     bool SetDestination(Vec3 target);
-    Vec3 destination() const { return destination_; }
+    Vec3 destination() const { return owed_ ? owed_->target : destination_; }
     void ResetPath();
     // Moves the agent at once, onto the mesh point nearest `position`.
     void Warp(Vec3 position);
@@ -56,6 +58,11 @@ private:
     void BeforeCrowdUpdate(NavWorld& world);
     void AfterCrowdUpdate(NavWorld& world, float dt);
     void SendDestination(NavWorld& world);
+    // The mesh point to head for to reach `target` (with a debug line when it is off the mesh, or none is near).
+    bool FindGoal(NavWorld& world, Vec3 target, Vec3& goal, unsigned int& polygon) const;
+    void HeadFor(NavWorld& world, Vec3 goal, unsigned int polygon);
+    bool OweDestination(NavWorld& world, Vec3 target);
+    void PayOwedDestination(NavWorld& world);
     void LookAfterWalls(NavWorld& world, dtCrowdAgent& agent);
     void PostponeWalls(NavWorld& world);
     void TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent);
@@ -69,6 +76,14 @@ private:
     NavWorld* world() const;
 
     int crowdIndex_ = -1;
+    // A destination asked for while the crowd was busy, taken once its moves are in.
+    struct OwedDestination {
+        Vec3 target;
+        Vec3 goal;
+        unsigned int polygon = 0;
+        bool found = false;
+    };
+    std::optional<OwedDestination> owed_;
     Vec3 destination_;
     Vec3 goal_;  // the mesh point actually headed for
     bool hasDestination_ = false;

@@ -40,11 +40,15 @@ void UseAvoidanceQuality(dtCrowd& crowd) {
 }
 }  // namespace
 
-NavWorld::NavWorld() : query_(nullptr, dtFreeNavMeshQuery), crowd_(nullptr, dtFreeCrowd) {}
+NavWorld::NavWorld()
+    : query_(nullptr, dtFreeNavMeshQuery),
+      crowd_(nullptr, dtFreeCrowd),
+      stepThread_([this] { crowd_->update(stepDelta_, nullptr); }) {}
 
 NavWorld::~NavWorld() { Clear(); }
 
 void NavWorld::Clear() {
+    Settle();
     for (NavAgent* agent : agents_) agent->crowdIndex_ = -1;
     crowd_.reset();
     query_.reset();
@@ -60,6 +64,7 @@ void NavWorld::UseWhenBuilt(std::future<NavMeshPtr> build, const NavMeshSurface*
 
 void NavWorld::TakeBuiltMesh() {
     if (!build_.valid()) return;
+    Settle();
     NavMeshPtr mesh = build_.get();
     Use(std::move(mesh), buildSurface_);
 }
@@ -96,6 +101,7 @@ std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> NavWorld::MakeCrowd(int capacity) c
 }
 
 int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params) {
+    Settle();
     const int index = crowd_->addAgent(position, &params);
     if (index >= 0 || !GrowCrowd()) return index;
     return crowd_->addAgent(position, &params);
@@ -107,6 +113,7 @@ int NavWorld::JoinCrowd(const float* position, const dtCrowdAgentParams& params)
 // but for its walls, which adding clears and the agent then looks after (see NavAgent::PostponeWalls).
 int NavWorld::RejoinCrowd(int index, const float* position, const dtCrowdAgentParams& params,
                           unsigned int placedOn) {
+    Settle();
     crowd_->removeAgent(index);
     for (int i = 0; i < index; ++i) {
         if (!crowd_->getAgent(i)->active) return JoinCrowd(position, params);
@@ -238,12 +245,14 @@ bool NavWorld::NearestPlacedPoint(Vec3 position, float reach, Vec3& nearest, uns
 void NavWorld::Add(NavAgent& agent) { agents_.push_back(&agent); }
 
 void NavWorld::Remove(NavAgent& agent) {
+    Settle();
     if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
     std::erase(agents_, &agent);
 }
 
 void NavWorld::AfterUpdate() {
+    Settle();
     if (build_.valid() &&
         std::any_of(agents_.begin(), agents_.end(), [](const NavAgent* agent) { return agent->hasDestination_; })) {
         TakeBuiltMesh();
@@ -257,11 +266,19 @@ void NavWorld::AfterUpdate() {
             agent->BeforeCrowdUpdate(*this);
         }
     }
-    crowd_->update(dt, nullptr);
+    stepDelta_ = dt;
+    stepThread_.Begin();
+}
+
+void NavWorld::Settle() {
+    if (!stepThread_.underWay()) return;
+    stepThread_.Finish();
     ++frame_;
     for (NavAgent* agent : agents_) {
-        if (agent->crowdIndex_ >= 0) agent->AfterCrowdUpdate(*this, dt);
+        if (agent->crowdIndex_ >= 0) agent->AfterCrowdUpdate(*this, stepDelta_);
     }
+    for (NavAgent* agent : owing_) agent->PayOwedDestination(*this);
+    owing_.clear();
 }
 
 }  // namespace gy

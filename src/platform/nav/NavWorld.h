@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/StepThread.h"
 #include "platform/core/Vec3.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavPolygonGrid.h"
@@ -20,8 +21,13 @@ class NavAgent;
 class NavMeshSurface;
 
 // The engine's navigation: the scene's mesh and a DetourCrowd that moves every NavAgent on it, once a
-// frame after Update (agents steer around each other and keep off obstacles). Agents made before the
-// mesh exists wait, and join when it is built.
+// frame (agents steer around each other and keep off obstacles). Agents made before the mesh exists wait,
+// and join when it is built.
+// The crowd works out each frame's moves on a thread of its own, from after Update until just before the
+// next frame's Update, while routines, tweens, LateUpdate, rendering and the fixed steps go on: their code
+// sees the agents where they stood in Update, and every agent has its moves before Update sees it again.
+// Anything that asks the crowd in between (a new destination, a velocity, a removed agent) waits for the
+// moves and takes them first, so a run plays the same however the threads are timed.
 class NavWorld : public EngineSystem {
 public:
     static constexpr int kMaxAgents = 256;
@@ -33,6 +39,7 @@ public:
     ~NavWorld() override;
 
     void AfterUpdate() override;
+    void BeforeUpdate() override { Settle(); }
 
     // Takes the mesh built for `surface` (null when the build failed) in place of any earlier one.
     void Use(NavMeshPtr mesh, const NavMeshSurface* surface);
@@ -56,9 +63,13 @@ public:
     // when nothing lies that near.
     bool NearestPoint(Vec3 position, float reach, Vec3& nearest, unsigned int& polygon);
 
+    // The crowd is working out this frame's moves (see above).
+    bool crowdBusy() const { return stepThread_.underWay(); }
+
     void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
     dtCrowd& crowd() {
+        Settle();
         TakeBuiltMesh();
         return *crowd_;
     }
@@ -66,6 +77,10 @@ public:
 private:
     friend class NavAgent;
     void Clear();
+    // Waits for the crowd's moves under way, if any, and hands them to the agents; then the destinations
+    // asked for meanwhile are sent, in the order they were asked for.
+    void Settle();
+    void Owe(NavAgent& agent) { owing_.push_back(&agent); }
     // Waits for the mesh being built, if one is, and takes it.
     void TakeBuiltMesh();
     // A crowd of `capacity` agents on the current mesh, or null (with an error line) when it cannot be made.
@@ -102,6 +117,9 @@ private:
     std::vector<NavAgent*> agents_;
     int capacity_ = kFirstCapacity;
     unsigned int frame_ = 0;  // crowd updates so far, for the agents' turns
+    float stepDelta_ = 0.0f;  // of the crowd update under way
+    StepThread stepThread_;
+    std::vector<NavAgent*> owing_;
 };
 
 }  // namespace gy

@@ -210,6 +210,7 @@ void Engine::Frame(float realDelta) {
     if (steps == kMaxFixedStepsPerFrame) accumulator_ = std::min(accumulator_, fixed);
 
     RunPendingStarts();
+    ForEachSystem(&EngineSystem::BeforeUpdate);
     updates_.Run([](Component& c) { c.Update(); });
     ForEachSystem(&EngineSystem::AfterUpdate);
     lateUpdates_.Run([](Component& c) { c.LateUpdate(); });

@@ -14,6 +14,8 @@ public:
     virtual void Input() {}
     // 2. each fixed step, after the components' FixedUpdate
     virtual void FixedStep(float /*dt*/) {}
+    // 3. just before Update (after the fixed steps and pending Starts)
+    virtual void BeforeUpdate() {}
     // 4–5. after Update, before LateUpdate (routines, then tweens)
     virtual void AfterUpdate() {}
     // 7. after LateUpdate

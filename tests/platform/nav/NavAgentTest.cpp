@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "support/EngineTest.h"
 
 namespace gy::test {
@@ -326,6 +327,8 @@ TEST_F(NavTest, AvoidingAgentsSteerByTheWallsTheCrowdWouldHaveGathered) {
     dtCrowd& crowd = Engine::Current().System<NavWorld>().crowd();
     Frames(1);  // the agents join, standing; their first paths make the crowd gather their walls afresh
     for (const Trip& trip : trips) trip.agent->SetDestination(trip.there);
+    // The crowd works out a frame's moves beside the rest of the frame: asking for it waits for them.
+    const auto settle = [] { Engine::Current().System<NavWorld>().crowd(); };
     const std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(),
                                                                            dtFreeNavMeshQuery);
     ASSERT_TRUE(dtStatusSucceed(query->init(crowd.getNavMeshQuery()->getAttachedNavMesh(), 512)));
@@ -339,6 +342,7 @@ TEST_F(NavTest, AvoidingAgentsSteerByTheWallsTheCrowdWouldHaveGathered) {
                 trip.agent->SetDestination(goal == trip.there ? trip.back : trip.there);
             }
         }
+        settle();
         struct Before {
             bool active;
             unsigned char state, targetState, flags;
@@ -356,6 +360,7 @@ TEST_F(NavTest, AvoidingAgentsSteerByTheWallsTheCrowdWouldHaveGathered) {
                               a.corridor.getFirstPoly()});
         }
         Frames(1);
+        settle();
         for (int i = 0; i < crowd.getAgentCount(); ++i) {
             const dtCrowdAgent& a = *crowd.getAgent(i);
             if (!a.active) continue;
@@ -436,4 +441,51 @@ TEST_F(NavTest, TheFirstMeshIsTakenWhenAnAgentIsFirstSentSomewhere) {
 }
 
 }  // namespace
+// Where two agents stand frame by frame as they are sent back and forth past each other round a wall, each
+// sent on either while the crowd still works out a frame's moves or only once they are in.
+std::vector<Vec3> Trail(bool sendWhileTheCrowdIsBusy) {
+    Engine engine(Engine::Options{42});
+    PlayerPrefs::Use(nullptr);
+    GameObject* wall = GameObject::Create("Wall");
+    wall->AddComponent<BoxCollider>()->SetSize({1, 2, 6});
+    GameObject::Create("Floor")->AddComponent<NavMeshSurface>();
+    std::vector<NavAgent*> agents;
+    for (const Vec3 at : {Vec3{-5, 0, 0.5f}, Vec3{5, 0, -0.5f}}) {
+        GameObject* go = GameObject::Create("Worker");
+        go->transform().SetPosition(at);
+        agents.push_back(go->AddComponent<NavAgent>());
+        agents.back()->stoppingDistance = 0.5f;  // so that how each frame's moves end matters
+    }
+    NavWorld& nav = engine.System<NavWorld>();
+    for (NavAgent* agent : agents) agent->SetDestination(agent->transform().position());
+    std::vector<Vec3> trail;
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+        engine.Frame();
+        // Sent on at odd moments: some while under way, some just as they stop short of where they were going.
+        const bool sendNow = frame % 37 == 10;
+        if (sendNow && !sendWhileTheCrowdIsBusy) nav.crowd();
+        if (sendNow) {
+            for (std::size_t i = 0; i < agents.size(); ++i) {
+                EXPECT_EQ(nav.crowdBusy(), sendWhileTheCrowdIsBusy);
+                const float side = ((frame / 37 + static_cast<int>(i)) % 3 == 0) ? 5.0f : -5.0f;
+                EXPECT_TRUE(agents[i]->SetDestination({side, 0, 0}));
+                EXPECT_EQ(agents[i]->destination(), Vec3(side, 0, 0));
+            }
+        }
+        nav.crowd();  // where the agents stand as the next Update sees them
+        for (NavAgent* agent : agents) trail.push_back(agent->transform().position());
+    }
+    return trail;
+}
+
+// The crowd's moves are worked out beside the frame; game code that sends an agent on meanwhile must not make
+// a run depend on how the threads are timed, nor on whether it asked before or after the moves were in.
+TEST(NavCrowdStep, AnAgentSentOnWhileTheCrowdIsBusyGoesAsIfSentJustAfterItsMoves) {
+    const std::vector<Vec3> busy = Trail(true);
+    const std::vector<Vec3> settled = Trail(false);
+    ASSERT_EQ(busy.size(), settled.size());
+    EXPECT_NE(busy.front(), busy.back()) << "the agents walked";
+    for (std::size_t i = 0; i < busy.size(); ++i) ASSERT_EQ(busy[i], settled[i]) << "position " << i;
+}
+
 }  // namespace gy::test
