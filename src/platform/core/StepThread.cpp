@@ -5,8 +5,8 @@
 namespace gy {
 
 namespace {
-// About a frame's worth of a fast headless run; a windowed frame is a thousand times longer, so the thread is
-// asleep for nearly all of it.
+// Some tens of microseconds: about a frame of a fast headless run. A windowed frame is a thousand times longer,
+// so the thread sleeps through nearly all of it.
 constexpr int kSpinsBeforeSleeping = 4000;
 
 void Pause() {
@@ -17,7 +17,7 @@ void Pause() {
 #endif
 }
 
-// Waits until `value` no longer holds `old`, spinning first.
+// Waits until `value` no longer holds `old`, spinning first; returns what it holds then.
 unsigned AwaitChange(const std::atomic<unsigned>& value, unsigned old) {
     for (int i = 0; i < kSpinsBeforeSleeping; ++i) {
         const unsigned now = value.load(std::memory_order_acquire);
@@ -34,35 +34,40 @@ StepThread::StepThread(std::function<void()> step) : step_(std::move(step)) {}
 StepThread::~StepThread() {
     Finish();
     if (!thread_.joinable()) return;
-    stopping_.store(true, std::memory_order_release);
-    begun_.fetch_add(1, std::memory_order_release);
-    begun_.notify_one();
+    state_.store(kStopping, std::memory_order_release);
+    state_.notify_all();
     thread_.join();
 }
 
 void StepThread::Begin() {
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     underWay_ = true;
-    begun_.fetch_add(1, std::memory_order_release);
-    begun_.notify_one();
+    state_.store(kHandedOver, std::memory_order_release);
+    state_.notify_all();
 }
 
 void StepThread::Finish() {
     if (!underWay_) return;
-    const unsigned wanted = begun_.load(std::memory_order_relaxed);
-    unsigned done = done_.load(std::memory_order_acquire);
-    while (done != wanted) done = AwaitChange(done_, done);
     underWay_ = false;
+    unsigned state = kHandedOver;
+    if (state_.compare_exchange_strong(state, kTaken, std::memory_order_acq_rel)) {
+        step_();
+    } else {
+        while (state != kDone) state = AwaitChange(state_, state);
+    }
+    state_.store(kIdle, std::memory_order_release);
 }
 
 void StepThread::Run() {
-    unsigned seen = 0;
+    unsigned state = kIdle;
     for (;;) {
-        seen = AwaitChange(begun_, seen);
-        if (stopping_.load(std::memory_order_acquire)) return;
+        while (state != kHandedOver && state != kStopping) state = AwaitChange(state_, state);
+        if (state == kStopping) return;
+        if (!state_.compare_exchange_strong(state, kTaken, std::memory_order_acq_rel)) continue;  // Finish took it
         step_();
-        done_.store(seen, std::memory_order_release);
-        done_.notify_one();
+        state_.store(kDone, std::memory_order_release);
+        state_.notify_all();
+        state = kDone;
     }
 }
 
