@@ -5,8 +5,8 @@
 namespace gy {
 
 namespace {
-// Some tens of microseconds: about a frame of a fast headless run. A windowed frame is a thousand times longer,
-// so the thread sleeps through nearly all of it.
+// About a hundred microseconds on a desktop core: a few frames of a fast headless run. A windowed frame is over a
+// hundred times longer, so the thread sleeps through nearly all of it.
 constexpr int kSpinsBeforeSleeping = 4000;
 
 void Pause() {
