@@ -10,6 +10,7 @@
 #include "frame/GameEconomy.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "progression/SavedStages.h"
 
 namespace gy {
@@ -63,7 +64,15 @@ void SimulationRecorder::LookForRun(double now) {
 }
 
 void SimulationRecorder::LookForMilestones(double now) {
-    for (const auto& [key, stage] : StagesNow()) {
+    // Listing every saved key each game second would cost the simulation a few percent; the stage keys
+    // change only when an upgrade is first bought, and their values are in memory.
+    if (stageKeysVersion_ != SettingsStore::KeySetVersion()) {
+        stageKeysVersion_ = SettingsStore::KeySetVersion();
+        stageKeys_.clear();
+        for (const auto& [key, stage] : StagesNow()) stageKeys_.push_back(key);
+    }
+    for (const std::string& key : stageKeys_) {
+        const int stage = PlayerPrefs::GetInt(key);
         int& known = stages_[key];
         if (stage > known) Add(now, IsHire(key) ? "hire" : "upgrade", key, stage);
         known = stage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ private:
     SimulationRecord record_;
     nlohmann::json report_;
     std::map<std::string, int> stages_;        // as last seen
+    std::vector<std::string> stageKeys_;       // the saved stage keys, in key order, as of the version below
+    std::uint64_t stageKeysVersion_ = 0;
     std::vector<Ref<FactoryArea>> areas_;
     std::map<std::string, bool> areasOpen_;    // by unlock id, from when the area was first seen
     int areasOpenCount_ = 1;                   // the first area is always open

@@ -31,6 +31,8 @@ constexpr const char* kMemoryLocation = ":memory:";
 // thread.
 constexpr int kBusyTimeoutMs = 500;
 
+std::uint64_t keySetVersion = 0;  // see KeySetVersion
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
     "kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL) WITHOUT ROWID";
@@ -336,7 +338,9 @@ SettingsStore::SettingsStore(sqlite3* db, std::string location)
                       "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value")),
       delete_(Prepare("DELETE FROM prefs WHERE key = ?1")),
       deleteAll_(Prepare("DELETE FROM prefs")),
-      all_(Prepare("SELECT key, kind, value FROM prefs ORDER BY key")) {}
+      all_(Prepare("SELECT key, kind, value FROM prefs ORDER BY key")) {
+    KeySetMayHaveChanged();  // a store in the place of another one
+}
 
 SettingsStore::~SettingsStore() = default;
 
@@ -430,8 +434,18 @@ sqlite3_stmt* SettingsStore::BeginUpsert(std::string_view key, PrefKind kind) {
 }
 
 void SettingsStore::Save(sqlite3_stmt* statement, std::string_view key, PrefValue value) {
-    if (Write(statement, "save", key)) Remember(key, Row{true, std::move(value)});
+    if (!Write(statement, "save", key)) return;
+    const auto known = rows_.find(key);
+    // Memory not knowing the key to hold a value of this kind is the only sign of a new key or kind.
+    if (known == rows_.end() || !known->second.value || known->second.value->index() != value.index()) {
+        KeySetMayHaveChanged();
+    }
+    Remember(key, Row{true, std::move(value)});
 }
+
+std::uint64_t SettingsStore::KeySetVersion() { return keySetVersion; }
+
+void SettingsStore::KeySetMayHaveChanged() { ++keySetVersion; }
 
 bool SettingsStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
     bool failed;
@@ -491,6 +505,7 @@ bool SettingsStore::HasKey(std::string_view key) {
 void SettingsStore::DeleteKey(std::string_view key) {
     BindText(delete_.get(), 1, key);
     if (Write(delete_.get(), "delete", key)) Remember(key, Row{});
+    KeySetMayHaveChanged();
 }
 
 void SettingsStore::DeleteAll() {
@@ -500,6 +515,7 @@ void SettingsStore::DeleteAll() {
     }
     // Whether all went or none, the file says which.
     rows_.clear();
+    KeySetMayHaveChanged();
 }
 
 std::vector<PrefEntry> SettingsStore::AllEntries() {

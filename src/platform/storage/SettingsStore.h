@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -89,6 +90,10 @@ public:
 
     // Every saved key with its value, ordered by key.
     std::vector<PrefEntry> AllEntries();
+    // Moves, process-wide, whenever a store may have come to hold other keys or keys of other kinds than
+    // before (a key written for the first time or as another kind, a delete, a store opened): whoever keeps
+    // the keys AllEntries gave can then read their values from memory until it moves, and skip the file.
+    static std::uint64_t KeySetVersion();
 
     // Where the store lives; ":memory:" for an in-memory store.
     const std::string& Location() const { return location_; }
@@ -135,6 +140,7 @@ private:
     // key, so the next read asks the file what it kept.
     bool Write(sqlite3_stmt* statement, std::string_view action, std::string_view key);
     void Remember(std::string_view key, Row row);
+    static void KeySetMayHaveChanged();
     void LogFailure(std::string_view action, std::string_view key);
     // Column `column` as `kind` promises it; a value of another shape is logged and gives nothing.
     std::optional<PrefValue> Decode(sqlite3_stmt* statement, int column, std::string_view key, PrefKind kind);

@@ -195,6 +195,32 @@ TEST_F(SettingsStoreTest, HasKeyFollowsSetAndDelete) {
     EXPECT_TRUE(store->AllEntries().empty());
 }
 
+TEST_F(SettingsStoreTest, KeySetVersionMovesWhenKeysOrTheirKindsMayHaveChanged) {
+    store->SetInt("kept", 1);
+    store->SetString("texts", "a");
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"rewriting an int", [](SettingsStore& s) { s.SetInt("kept", 2); }, false},
+        {"rewriting a text", [](SettingsStore& s) { s.SetString("texts", "b"); }, false},
+        {"reading", [](SettingsStore& s) { s.GetInt("absent"); }, false},
+        {"a new key", [](SettingsStore& s) { s.SetInt("new", 1); }, true},
+        {"a key read as absent, then written", [](SettingsStore& s) { s.GetInt("late"); s.SetInt("late", 1); }, true},
+        {"another kind", [](SettingsStore& s) { s.SetFloat("kept", 1.0f); }, true},
+        {"a delete", [](SettingsStore& s) { s.DeleteKey("new"); }, true},
+        {"deleting all", [](SettingsStore& s) { s.DeleteAll(); }, true},
+        {"another store opened", [this](SettingsStore&) { SettingsStore::Open(dir / "other.db"); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = SettingsStore::KeySetVersion();
+        c.change(*store);
+        EXPECT_EQ(SettingsStore::KeySetVersion() != before, c.moves) << c.what;
+    }
+}
+
 TEST_F(SettingsStoreTest, NanIsRefusedLoudlyAndKeepsTheOldValue) {
     store->SetFloat("progress", 1.5f);
     LogCapture capture;
