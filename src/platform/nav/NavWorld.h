@@ -126,6 +126,8 @@ private:
     float stepDelta_ = 0.0f;  // of the crowd update under way
     // One for each agent readied for the step under way, in the agents' order; thrown away when the crowd grows.
     std::vector<NavAgent::StepShare> shares_;
+    // An agent settled so far changed its radius in the crowd: the avoidance checks the step made for the agents
+    // after it may have seen the old one.
     bool radiusChangedInSettle_ = false;
     StepThread stepThread_;
     std::vector<NavAgent*> owing_;
