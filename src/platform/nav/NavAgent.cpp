@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -46,6 +47,12 @@ bool CollisionComing(dtCrowd& crowd, const dtCrowdAgent& agent) {
         if (dtSqr(missX) + dtSqr(missZ) < clearanceSqr) return true;
     }
     return false;
+}
+
+// The same bits: a result worked out from inputs equal only as numbers (0 and -0) may differ.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 dtCrowdAgentParams ParamsOf(const NavAgent& agent, bool avoiding) {
@@ -112,7 +119,7 @@ void NavAgent::Join(NavWorld& world, int leaving) {
     appliedStopped_ = false;
     appliedAvoiding_ = false;
     placedPosition_ = position;
-    PostponeWalls(world);
+    PostponeWalls(world, *world.query_);
     if (hasDestination_) SendDestination(world);
 }
 
@@ -123,21 +130,21 @@ void NavAgent::Join(NavWorld& world, int leaving) {
 // that will not avoid in that update, the crowd is kept from it (see KeepCrowdOffWalls), where and how far it
 // would have gathered them last is followed instead, and they are gathered just so before an update in which
 // the agent's avoidance could use them, or in which the crowd might plan a path and gather them afresh.
-void NavAgent::PostponeWalls(NavWorld& world) {
+void NavAgent::PostponeWalls(NavWorld& world, dtNavMeshQuery& query) {
     dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
     postponedWallsPolygon_ = 0;
     if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
     postponedWallsPolygon_ = agent.corridor.getFirstPoly();
     postponedWallsAt_ = {agent.npos[0], agent.npos[1], agent.npos[2]};
     postponedWallsReach_ = agent.params.collisionQueryRange;
-    KeepCrowdOffWalls(world, agent);
+    KeepCrowdOffWalls(world, query, agent);
 }
 
 // The crowd gathers an agent's walls when it stands a quarter of its collision reach from where they were last
 // gathered (or they never were): the polygon under the agent alone, gathered where it stands, satisfies it.
-void NavAgent::KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent) {
+void NavAgent::KeepCrowdOffWalls(NavWorld& world, dtNavMeshQuery& query, dtCrowdAgent& agent) {
     if (!CrowdGathersWalls(agent, agent.boundary.getCenter())) return;
-    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, world.query_.get(),
+    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, &query,
                           world.crowd_->getFilter(agent.params.queryFilterType));
 }
 
@@ -167,18 +174,18 @@ bool NavAgent::PathSettled(const dtCrowdAgent& agent) {
     }
 }
 
-void NavAgent::LookAfterWalls(NavWorld& world, dtCrowdAgent& agent) {
+void NavAgent::LookAfterWalls(NavWorld& world, dtNavMeshQuery& query, dtCrowdAgent& agent) {
     if (postponedWallsPolygon_) {
-        FollowPostponedWalls(world, agent);
+        FollowPostponedWalls(world, query, agent);
         return;
     }
     if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent) &&
         CrowdGathersWalls(agent, agent.boundary.getCenter())) {
-        PostponeWalls(world);
+        PostponeWalls(world, query);
     }
 }
 
-void NavAgent::FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent) {
+void NavAgent::FollowPostponedWalls(NavWorld& world, dtNavMeshQuery& query, dtCrowdAgent& agent) {
     const float at[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
     if (agent.state == DT_CROWDAGENT_STATE_WALKING && CrowdGathersWalls(agent, at)) {
         postponedWallsPolygon_ = agent.corridor.getFirstPoly();
@@ -186,11 +193,11 @@ void NavAgent::FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent) {
         postponedWallsReach_ = agent.params.collisionQueryRange;
     }
     if (agent.state == DT_CROWDAGENT_STATE_WALKING && WallsUnread(agent) && PathSettled(agent)) {
-        KeepCrowdOffWalls(world, agent);
+        KeepCrowdOffWalls(world, query, agent);
         return;
     }
     const float from[3] = {postponedWallsAt_.x, postponedWallsAt_.y, postponedWallsAt_.z};
-    agent.boundary.update(postponedWallsPolygon_, from, postponedWallsReach_, world.query_.get(),
+    agent.boundary.update(postponedWallsPolygon_, from, postponedWallsReach_, &query,
                           world.crowd_->getFilter(agent.params.queryFilterType));
     postponedWallsPolygon_ = 0;
 }
@@ -329,11 +336,11 @@ float NavAgent::remainingDistance() const {
     return total;
 }
 
-void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
+bool NavAgent::BeforeCrowdUpdate(NavWorld& world) {
     const Vec3 position = transform().position();
     if (position != placedPosition_ && GroundDistance(position, placedPosition_) > 1e-4f) {
         Warp(position);
-        if (crowdIndex_ < 0) return;
+        if (crowdIndex_ < 0) return false;
     }
     if (speed != appliedSpeed_ || acceleration != appliedAcceleration_ || radius != appliedRadius_ ||
         height != appliedHeight_) {
@@ -353,9 +360,34 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
             SendDestination(world);
         }
     }
-    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex_);
-    LookAfterWalls(world, agent);
-    TakeShortcutTurn(world, agent);
+    return true;
+}
+
+NavAgent::StepShare NavAgent::ShareOfStep() {
+    StepShare share;
+    share.agent = this;
+    share.crowdIndex = crowdIndex_;
+    share.rotation = transform().rotation();
+    share.angularSpeed = angularSpeed;
+    share.turnsAhead = updateRotation;
+    return share;
+}
+
+// Nothing the main thread does while the crowd steps reads or writes what this does: the agent's walls and
+// its avoiding flag are touched there only once the step is settled (see NavWorld::Settle).
+void NavAgent::BeforeStep(NavWorld& world, dtNavMeshQuery& query, int crowdIndex) {
+    dtCrowdAgent& agent = *world.crowd_->getEditableAgent(crowdIndex);
+    LookAfterWalls(world, query, agent);
+    TakeShortcutTurn(world, agent, crowdIndex);
+}
+
+void NavAgent::AfterStep(dtCrowd& crowd, float dt, StepShare& share) {
+    const dtCrowdAgent& agent = *crowd.getAgent(share.crowdIndex);
+    share.avoiding = CollisionComing(crowd, agent);
+    const Vec3 moving{agent.vel[0], 0.0f, agent.vel[2]};
+    if (share.turnsAhead && moving.sqrMagnitude() > 0.01f) {
+        share.turned = Quat::RotateTowards(share.rotation, Quat::LookRotation(moving), share.angularSpeed * dt);
+    }
 }
 
 // A shortcut search casts a ray the whole optimisation range down the path: done every frame for every walking
@@ -365,8 +397,8 @@ void NavAgent::BeforeCrowdUpdate(NavWorld& world) {
 // An agent already on the polygon of its goal, by a path that ends there, passes its turn: a shortcut replaces
 // the path up to the furthest polygon the ray shares with it, here the first the ray crosses, so nothing
 // changes (and in this update such a path is neither planned again nor re-routed, so it stays that one).
-void NavAgent::TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent) {
-    const bool turn = (world.frame_ + static_cast<unsigned int>(crowdIndex_)) % kShortcutFrames == 0;
+void NavAgent::TakeShortcutTurn(const NavWorld& world, dtCrowdAgent& agent, int crowdIndex) {
+    const bool turn = (world.frame_ + static_cast<unsigned int>(crowdIndex)) % kShortcutFrames == 0;
     const bool onGoalPolygon = agent.targetState == DT_CROWDAGENT_TARGET_VALID &&
                                agent.corridor.getPathCount() == 1 && agent.corridor.getLastPoly() == agent.targetRef;
     if (turn && !onGoalPolygon) {
@@ -376,7 +408,7 @@ void NavAgent::TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent) {
     }
 }
 
-void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
+void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt, const StepShare* share) {
     dtCrowd& crowd = *world.crowd_;
     const dtCrowdAgent* agent = crowd.getAgent(crowdIndex_);
     Transform& t = transform();
@@ -385,14 +417,21 @@ void NavAgent::AfterCrowdUpdate(NavWorld& world, float dt) {
     // Under a parent the world position is worked out again from the local one, and may differ in the last bit.
     placedPosition_ = t.parent() ? t.position() : placed;
 
-    if (const bool avoiding = CollisionComing(crowd, *agent); avoiding != appliedAvoiding_) {
+    // A neighbour's radius changed by an agent before this one leaves the step's answer out of date.
+    const bool avoiding = share && !world.radiusChangedInSettle_ ? share->avoiding : CollisionComing(crowd, *agent);
+    if (avoiding != appliedAvoiding_) {
         appliedAvoiding_ = avoiding;
         const dtCrowdAgentParams params = ParamsOf(*this, avoiding);
+        if (!SameBits(params.radius, agent->params.radius)) world.radiusChangedInSettle_ = true;
         crowd.updateAgentParameters(crowdIndex_, &params);
     }
     const Vec3 moving{agent->vel[0], 0.0f, agent->vel[2]};
     if (updateRotation && moving.sqrMagnitude() > 0.01f) {
-        t.SetRotation(Quat::RotateTowards(t.rotation(), Quat::LookRotation(moving), angularSpeed * dt));
+        const Quat from = t.rotation();
+        const bool workedOut = share && share->turnsAhead && SameBits(from, share->rotation) &&
+                               SameBits(angularSpeed, share->angularSpeed);
+        t.SetRotation(workedOut ? share->turned
+                                : Quat::RotateTowards(from, Quat::LookRotation(moving), angularSpeed * dt));
     }
     if (!hasDestination_ || isStopped || agent->targetState != DT_CROWDAGENT_TARGET_VALID) return;
     if (agent->partial && !reportedPartial_) {

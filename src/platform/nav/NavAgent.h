@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "platform/core/Quat.h"
 #include "platform/core/Vec3.h"
 #include "platform/scene/Component.h"
 
+class dtCrowd;
 struct dtCrowdAgent;
+class dtNavMeshQuery;
 
 namespace gy {
 
@@ -53,26 +56,45 @@ public:
 
 private:
     friend class NavWorld;
+    // The part of an agent's frame that reads and writes only its own crowd state and walls, done on the crowd's
+    // thread beside its moves: readied before the step, worked out in it, taken after it. The turn is worked out
+    // from the rotation and angular speed the agent had as the step began, and taken only if they still hold.
+    struct StepShare {
+        NavAgent* agent = nullptr;
+        int crowdIndex = -1;
+        Quat rotation;
+        float angularSpeed = 0.0f;
+        bool turnsAhead = false;  // updateRotation, as the step began
+        bool avoiding = false;
+        Quat turned;
+    };
     // `leaving`: the crowd slot a warped agent still holds, given up as it is placed again.
     void Join(NavWorld& world, int leaving = -1);
-    void BeforeCrowdUpdate(NavWorld& world);
-    void AfterCrowdUpdate(NavWorld& world, float dt);
+    // False when the agent is left out of the crowd (warped off the mesh).
+    bool BeforeCrowdUpdate(NavWorld& world);
+    StepShare ShareOfStep();
+    // On the crowd's thread, before and after its update.
+    void BeforeStep(NavWorld& world, dtNavMeshQuery& query, int crowdIndex);
+    static void AfterStep(dtCrowd& crowd, float dt, StepShare& share);
+    // `share`: what the step worked out for this agent, if anything.
+    void AfterCrowdUpdate(NavWorld& world, float dt, const StepShare* share);
     void SendDestination(NavWorld& world);
     // The mesh point to head for to reach `target` (with a debug line when it is off the mesh, or none is near).
     bool FindGoal(NavWorld& world, Vec3 target, Vec3& goal, unsigned int& polygon) const;
     void HeadFor(NavWorld& world, Vec3 goal, unsigned int polygon);
     bool OweDestination(NavWorld& world, Vec3 target);
     void PayOwedDestination(NavWorld& world);
-    void LookAfterWalls(NavWorld& world, dtCrowdAgent& agent);
-    void PostponeWalls(NavWorld& world);
-    void TakeShortcutTurn(NavWorld& world, dtCrowdAgent& agent);
-    void FollowPostponedWalls(NavWorld& world, dtCrowdAgent& agent);
+    // The walls are gathered with `query`: the crowd's thread has one of its own.
+    void LookAfterWalls(NavWorld& world, dtNavMeshQuery& query, dtCrowdAgent& agent);
+    void PostponeWalls(NavWorld& world, dtNavMeshQuery& query);
+    static void TakeShortcutTurn(const NavWorld& world, dtCrowdAgent& agent, int crowdIndex);
+    void FollowPostponedWalls(NavWorld& world, dtNavMeshQuery& query, dtCrowdAgent& agent);
     bool WallsUnread(const dtCrowdAgent& agent) const;
     static bool PathSettled(const dtCrowdAgent& agent);
     // Whether the crowd, in its next update, gathers the agent's walls anew, having gathered them at
     // `gatheredAt`.
     static bool CrowdGathersWalls(const dtCrowdAgent& agent, const float* gatheredAt);
-    static void KeepCrowdOffWalls(NavWorld& world, dtCrowdAgent& agent);
+    static void KeepCrowdOffWalls(NavWorld& world, dtNavMeshQuery& query, dtCrowdAgent& agent);
     NavWorld* world() const;
 
     int crowdIndex_ = -1;

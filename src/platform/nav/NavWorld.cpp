@@ -42,16 +42,19 @@ void UseAvoidanceQuality(dtCrowd& crowd) {
 
 NavWorld::NavWorld()
     : query_(nullptr, dtFreeNavMeshQuery),
+      stepQuery_(nullptr, dtFreeNavMeshQuery),
       crowd_(nullptr, dtFreeCrowd),
-      stepThread_([this] { crowd_->update(stepDelta_, nullptr); }) {}
+      stepThread_([this] { Step(); }) {}
 
 NavWorld::~NavWorld() { Clear(); }
 
 void NavWorld::Clear() {
     Settle();
     for (NavAgent* agent : agents_) agent->crowdIndex_ = -1;
+    shares_.clear();
     crowd_.reset();
     query_.reset();
+    stepQuery_.reset();
     mesh_.reset();
     surface_ = nullptr;
 }
@@ -75,7 +78,9 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
     Clear();
     if (!mesh) return;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
-    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes))) {
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> stepQuery(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes)) ||
+        dtStatusFailed(stepQuery->init(mesh.get(), kSearchNodes))) {
         Log::Error("Navigation: could not set up path finding on the new mesh; agents will stand still");
         return;
     }
@@ -86,6 +91,7 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
         return;
     }
     query_ = std::move(query);
+    stepQuery_ = std::move(stepQuery);
     surface_ = surface;
     polygonGrid_.Build(*mesh_);
 }
@@ -193,6 +199,7 @@ bool NavWorld::GrowCrowd() {
     if (!crowd) return false;
     capacity_ = capacity;
     crowd_ = std::move(crowd);
+    shares_.clear();  // every agent joins the new crowd afresh, as if readied for none of it
     std::vector<NavAgent*> joined;
     for (NavAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) continue;
@@ -259,23 +266,37 @@ void NavWorld::AfterUpdate() {
     }
     const float dt = Time::deltaTime();
     if (!crowd_ || dt <= 0.0f) return;
+    shares_.clear();
     for (NavAgent* agent : agents_) {
         if (agent->crowdIndex_ < 0) {
             agent->Join(*this);
-        } else {
-            agent->BeforeCrowdUpdate(*this);
+        } else if (agent->BeforeCrowdUpdate(*this)) {
+            shares_.push_back(agent->ShareOfStep());
         }
     }
     stepDelta_ = dt;
     stepThread_.Begin();
 }
 
+void NavWorld::Step() {
+    for (const NavAgent::StepShare& share : shares_) share.agent->BeforeStep(*this, *stepQuery_, share.crowdIndex);
+    crowd_->update(stepDelta_, nullptr);
+    for (NavAgent::StepShare& share : shares_) NavAgent::AfterStep(*crowd_, stepDelta_, share);
+}
+
 void NavWorld::Settle() {
     if (!stepThread_.underWay()) return;
     stepThread_.Finish();
     ++frame_;
+    // Agents made meanwhile come last, and agents leave only once this is done, so the shares follow the agents'
+    // order. A share is no longer its agent's once the agent has left its crowd slot (warped meanwhile).
+    radiusChangedInSettle_ = false;
+    std::size_t next = 0;
     for (NavAgent* agent : agents_) {
-        if (agent->crowdIndex_ >= 0) agent->AfterCrowdUpdate(*this, stepDelta_);
+        const NavAgent::StepShare* share = nullptr;
+        if (next < shares_.size() && shares_[next].agent == agent) share = &shares_[next++];
+        if (agent->crowdIndex_ < 0) continue;
+        agent->AfterCrowdUpdate(*this, stepDelta_, share && share->crowdIndex == agent->crowdIndex_ ? share : nullptr);
     }
     for (NavAgent* agent : owing_) agent->PayOwedDestination(*this);
     owing_.clear();

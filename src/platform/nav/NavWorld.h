@@ -6,6 +6,7 @@
 
 #include "platform/core/StepThread.h"
 #include "platform/core/Vec3.h"
+#include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavPolygonGrid.h"
 #include "platform/scene/EngineSystem.h"
@@ -17,7 +18,6 @@ class dtQueryFilter;
 
 namespace gy {
 
-class NavAgent;
 class NavMeshSurface;
 
 // The engine's navigation: the scene's mesh and a DetourCrowd that moves every NavAgent on it, once a
@@ -28,6 +28,8 @@ class NavMeshSurface;
 // sees the agents where they stood in Update, and every agent has its moves before Update sees it again.
 // Anything that asks the crowd in between (a new destination, a velocity, a removed agent) waits for the
 // moves and takes them first, so a run plays the same however the threads are timed.
+// Beside the moves, the thread does each agent's share of the frame that reads and writes only the agent's own
+// crowd state and walls (see NavAgent::StepShare): nothing asked in between touches those.
 class NavWorld : public EngineSystem {
 public:
     static constexpr int kMaxAgents = 256;
@@ -77,6 +79,8 @@ public:
 private:
     friend class NavAgent;
     void Clear();
+    // The crowd's update with the agents' shares of it, on the step's thread.
+    void Step();
     // Waits for the crowd's moves under way, if any, and hands them to the agents; then the destinations
     // asked for meanwhile are sent, in the order they were asked for.
     void Settle();
@@ -112,12 +116,19 @@ private:
     NavMeshPtr mesh_;
     const NavMeshSurface* surface_ = nullptr;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+    // The step's thread gathers walls with a query of its own: a query keeps its search nodes in itself.
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> stepQuery_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     NavPolygonGrid polygonGrid_;
     std::vector<NavAgent*> agents_;
     int capacity_ = kFirstCapacity;
     unsigned int frame_ = 0;  // crowd updates so far, for the agents' turns
     float stepDelta_ = 0.0f;  // of the crowd update under way
+    // One for each agent readied for the step under way, in the agents' order; thrown away when the crowd grows.
+    std::vector<NavAgent::StepShare> shares_;
+    // An agent settled so far changed its radius in the crowd: the avoidance checks the step made for the agents
+    // after it may have seen the old one.
+    bool radiusChangedInSettle_ = false;
     StepThread stepThread_;
     std::vector<NavAgent*> owing_;
 };

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Quat.h"
+#include "platform/core/Time.h"
 #include "platform/nav/NavAgent.h"
 #include "platform/nav/NavMeshSurface.h"
 #include "platform/nav/NavWorld.h"
@@ -486,6 +488,38 @@ TEST(NavCrowdStep, AnAgentSentOnWhileTheCrowdIsBusyGoesAsIfSentJustAfterItsMoves
     ASSERT_EQ(busy.size(), settled.size());
     EXPECT_NE(busy.front(), busy.back()) << "the agents walked";
     for (std::size_t i = 0; i < busy.size(); ++i) ASSERT_EQ(busy[i], settled[i]) << "position " << i;
+}
+
+// The crowd's thread works out each agent's turn beside its moves, from the rotation it had as they began; code
+// that turns the agent, changes how fast it turns or whether it turns at all while the crowd is busy must see
+// the agent turn on from where it was put, as it would were the turn worked out only once the moves are in.
+TEST(NavCrowdStep, AnAgentTurnedByCodeWhileTheCrowdIsBusyTurnsOnFromWhereItWasPut) {
+    Engine engine(Engine::Options{42});
+    PlayerPrefs::Use(nullptr);
+    GameObject::Create("Floor")->AddComponent<NavMeshSurface>();
+    GameObject* go = GameObject::Create("Worker");
+    go->transform().SetPosition({-6, 0, -6});
+    NavAgent* agent = go->AddComponent<NavAgent>();
+    NavWorld& nav = engine.System<NavWorld>();
+    int turnedFrames = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        if (frame % 90 == 0) agent->SetDestination(frame % 180 == 0 ? Vec3{6, 0, 6} : Vec3{-6, 0, 6});
+        engine.Frame();
+        if (!nav.crowdBusy()) continue;
+        if (frame % 5 == 1) go->transform().SetRotation(Quat::Euler(0.0f, static_cast<float>(frame * 23 % 360), 0.0f));
+        if (frame % 7 == 3) agent->angularSpeed = frame % 2 ? 90.0f : 240.0f;
+        if (frame % 11 == 4) agent->updateRotation = !agent->updateRotation;
+        const Quat put = go->transform().rotation();
+        nav.crowd();  // the moves are in
+        const Vec3 moving = agent->velocity();
+        Quat expected = put;
+        if (agent->updateRotation && moving.sqrMagnitude() > 0.01f) {
+            expected = Quat::RotateTowards(put, Quat::LookRotation(moving), agent->angularSpeed * Time::deltaTime());
+            ++turnedFrames;
+        }
+        ASSERT_EQ(go->transform().rotation(), expected) << "frame " << frame;
+    }
+    EXPECT_GT(turnedFrames, 200) << "the agent walked and turned";
 }
 
 }  // namespace gy::test
