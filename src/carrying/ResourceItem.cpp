@@ -42,8 +42,8 @@ void ResourceItem::Update() {
         return;
     }
     const Vec3 origin = transform().position() + Vec3::up() * kBeltRayHeight;
-    Collider* met =
-        Physics::RaycastAny(origin, transform().forward(), kBeltRayLength, layerMask, true, blocker_.get());
+    Collider* met = Physics::RaycastAny(origin, transform().forward(), kBeltRayLength, layerMask, true,
+                                        blocker_.get(), &rayNear_);
     canMove = met == nullptr;
     if (blocker_.get() != met) blocker_ = met;
 }
@@ -58,6 +58,7 @@ void ResourceItem::SetCargoType(CargoType type) {
 
 void ResourceItem::SetBelt() {
     isBelt = true;
+    rayNear_.Forget();  // a new ride, maybe on another belt
     SetUpdateResting(false);
     SetColliderActive(true);
 }
