@@ -202,7 +202,7 @@ TEST_F(PhysicsTest, AnyHitFromKeptSurroundingsFollowsMovesTheTreesDoNotRecord) {
     for (float z : sideways) {
         SCOPED_TRACE(z);
         box->transform().SetPosition({0.5f, 0, z});
-        Frames(1);
+        Frames(2);  // a physics step or two: the queries see the world as of the latest
         const bool inTheWay = Physics::Raycast({0, 0, 0}, Vec3::right(), 0.7f).has_value();
         EXPECT_EQ(inTheWay, z < 0.1f);
         EXPECT_EQ(Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, LayerMask::DefaultRaycastLayers(), true,
