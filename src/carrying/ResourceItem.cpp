@@ -21,6 +21,7 @@ void ResourceItem::Awake() {
     // The parking area subscribes when the car parks: made now, that costs no allocation in play.
     OnCarPicked.Reserve(1);
     OnItemPicked.Reserve(1);
+    rayNear_.MakeRoom();  // and the spacing ray's first cast on a belt costs none either
 }
 
 void ResourceItem::OnRecycled() {
