@@ -21,6 +21,7 @@ void ResourceItem::Awake() {
     // The parking area subscribes when the car parks: made now, that costs no allocation in play.
     OnCarPicked.Reserve(1);
     OnItemPicked.Reserve(1);
+    rayNear_.MakeRoom();  // and the spacing ray's first cast on a belt costs none either
 }
 
 void ResourceItem::OnRecycled() {
@@ -42,8 +43,8 @@ void ResourceItem::Update() {
         return;
     }
     const Vec3 origin = transform().position() + Vec3::up() * kBeltRayHeight;
-    Collider* met =
-        Physics::RaycastAny(origin, transform().forward(), kBeltRayLength, layerMask, true, blocker_.get());
+    Collider* met = Physics::RaycastAny(origin, transform().forward(), kBeltRayLength, layerMask, true,
+                                        blocker_.get(), &rayNear_);
     canMove = met == nullptr;
     if (blocker_.get() != met) blocker_ = met;
 }
@@ -58,6 +59,7 @@ void ResourceItem::SetCargoType(CargoType type) {
 
 void ResourceItem::SetBelt() {
     isBelt = true;
+    rayNear_.Forget();  // a new ride, maybe on another belt
     SetUpdateResting(false);
     SetColliderActive(true);
 }

@@ -4,6 +4,7 @@
 #include "frame/IRecyclable.h"
 #include "platform/core/Signal.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/NearBoxes.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -65,6 +66,9 @@ private:
     bool isInPark = false;  // read through IsInPark; set as the car parks and leaves
     // What the spacing ray met last, if anything: a queue stands behind the same item for many frames.
     Ref<Collider> blocker_;
+    // What the world holds round the spacing ray: an item in a queue or in a machine casts from one spot for
+    // many frames, and a riding one from about the same spot for dozens.
+    NearBoxes rayNear_;
 
     void ResetItem();
     void SetColliderActive(bool active);

@@ -71,7 +71,14 @@ public:
     // As Query over every layer, without stopping early, but answering from what `near` kept of each tree
     // where that still holds, and gathering it again where not.
     template <typename Visit>
-    void QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const;
+    void QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const {
+        QueryNearSlots(box, kEverySlot, kinds, near, visit);
+    }
+    // The same over the given layers only; `near` then keeps only their trees.
+    template <typename Visit>
+    void QueryNear(const b2AABB& box, LayerMask layers, unsigned kinds, NearBoxes& near, Visit&& visit) const {
+        QueryNearSlots(box, Slots{layers.value}, kinds, near, visit);
+    }
 
     // Calls `visit(fixture, input)` for every fixture of the asked layers, solid or (if asked) trigger, whose
     // box the ray crosses; `visit` returns the fraction to clip the ray to, as Box2D's tree callbacks do.
@@ -131,6 +138,8 @@ private:
     }
     template <typename Visit>
     void QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, Visit& visit) const;
+    template <typename Visit>
+    void QueryNearSlots(const b2AABB& box, Slots slots, unsigned kinds, NearBoxes& near, Visit& visit) const;
 
     // Counts a change of the tree, where a box was added, taken away or refiled, touching `box`.
     void Changed(int tree, const b2AABB& box);
@@ -173,7 +182,8 @@ void ColliderTrees::QuerySlots(const b2AABB& box, Slots slots, unsigned kinds, V
 }
 
 template <typename Visit>
-void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near, Visit&& visit) const {
+void ColliderTrees::QueryNearSlots(const b2AABB& box, Slots slots, unsigned kinds, NearBoxes& near,
+                                   Visit& visit) const {
     if (!near.reach.Contains(box)) {
         const b2Vec2 reach(kNearReach, kNearReach);
         near.Regather({box.lowerBound - reach, box.upperBound + reach});
@@ -181,7 +191,7 @@ void ColliderTrees::QueryNear(const b2AABB& box, unsigned kinds, NearBoxes& near
     // What `near` kept is listed in the order the trees are walked in, so one pass along it finds each.
     std::size_t first = 0;
     auto gathered = near.trees.begin();
-    EachTree(kEverySlot, kinds, [&](const b2DynamicTree& tree) {
+    EachTree(slots, kinds, [&](const b2DynamicTree& tree) {
         const int index = static_cast<int>(&tree - trees_.data());
         const std::uint64_t changes = changes_[static_cast<std::size_t>(index)];
         for (; gathered != near.trees.end() && gathered->tree < index; ++gathered) first += gathered->count;

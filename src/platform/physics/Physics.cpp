@@ -215,7 +215,7 @@ std::optional<RaycastHit> Physics::RaycastFirst(std::span<const Ray> rays, Layer
 }
 
 Collider* Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
-                              bool includeTriggers, const Collider* likelyHit) {
+                              bool includeTriggers, const Collider* likelyHit, NearBoxes* near) {
     const std::optional<PlaneRay> ray = ToPlaneRay(origin, direction, maxDistance);
     if (!ray) return nullptr;
     const QueryFilter filter{mask, includeTriggers};
@@ -226,6 +226,19 @@ Collider* Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, La
         if (Collider* met = filter.Meets(*likelyHit->fixture_, ray->input, output)) return met;
     }
     AnyHit hit(filter);
+    if (near) {
+        // The walk tries the fixtures whose boxes overlap the ray's, spanned as the walk spans it: any it would
+        // meet is among them, and so the answer is whether any of them is met.
+        const b2RayCastInput& input = ray->input;
+        const b2Vec2 end = input.p1 + input.maxFraction * (input.p2 - input.p1);
+        const unsigned kinds =
+            includeTriggers ? ColliderTrees::kSolids | ColliderTrees::kTriggers : ColliderTrees::kSolids;
+        World().trees().QueryNear({b2Min(input.p1, end), b2Max(input.p1, end)}, mask, kinds, *near,
+                                  [&](b2Fixture& fixture) {
+                                      if (!hit.met) hit(fixture, input);
+                                  });
+        return hit.met;
+    }
     World().trees().RayCast(ray->input, mask, includeTriggers, hit);
     return hit.met;
 }

@@ -11,6 +11,7 @@
 namespace gy {
 
 class Collider;
+struct NearBoxes;
 
 // Queries of the current engine's physics world. The world is flat, so both are tested in the ground
 // plane (X, Z) and ignore heights: every collider stands infinitely tall for them.
@@ -36,9 +37,12 @@ public:
 
     // Some collider on `mask` that the ray meets, not necessarily the nearest, or null when it meets none;
     // for callers that only ask whether the way is clear. `likelyHit`, when given, is tried before the world:
-    // a caller casting the same ray every frame passes what it met the last time.
+    // a caller casting the same ray every frame passes what it met the last time. `near`, when given, keeps
+    // what the world holds round the ray from cast to cast, for a caller casting from about the same place
+    // each frame: only where that may have changed are the trees walked again.
     static Collider* RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
-                                bool includeTriggers = true, const Collider* likelyHit = nullptr);
+                                bool includeTriggers = true, const Collider* likelyHit = nullptr,
+                                NearBoxes* near = nullptr);
 
     // Fills `results` with colliders on `mask` that touch the capsule from `bottom` to `top` (seen from above:
     // a circle when upright), nearest to its axis first, and of two as near the older first; returns how many it

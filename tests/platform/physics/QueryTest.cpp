@@ -6,6 +6,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/core/Log.h"
+#include "platform/physics/NearBoxes.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsLayers.h"
 
@@ -169,19 +170,44 @@ TEST_F(PhysicsTest, AnyHitTriesTheLikelyOneButNeverTrustsItBeyondWhatTheRayStill
         BoxCollider* beside = Box("Beside", {0.5f, 0, 1}, {0.2f, 1, 0.2f});  // never in the ray
         beside->gameObject().SetLayer(8);
         Frames(1);
+        // What is kept round the ray from before the change must not hide it.
+        NearBoxes near;
+        Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers, nullptr, &near);
         c.change(*likely);
         Frames(1);
         auto nearest = Physics::Raycast({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers);
         for (const Collider* tried :
              {static_cast<const Collider*>(likely), static_cast<const Collider*>(beside),
               static_cast<const Collider*>(nullptr)}) {
-            Collider* met = Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers, tried);
-            EXPECT_EQ(met ? met->gameObject().name() : "", c.met);
-            EXPECT_EQ(met != nullptr, nearest.has_value());
+            for (NearBoxes* kept : {static_cast<NearBoxes*>(nullptr), &near}) {
+                Collider* met =
+                    Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, items, c.triggers, tried, kept);
+                EXPECT_EQ(met ? met->gameObject().name() : "", c.met);
+                EXPECT_EQ(met != nullptr, nearest.has_value());
+            }
         }
         Destroy(&likely->gameObject());
         Destroy(&beside->gameObject());
         Frames(1);
+    }
+}
+
+TEST_F(PhysicsTest, AnyHitFromKeptSurroundingsFollowsMovesTheTreesDoNotRecord) {
+    // A box that steps across the ray and back, mostly within the box it is filed under, and a ray cast from
+    // the same spot all along: no tree changes while the box stays inside its filed box, yet the answer does.
+    BoxCollider* box = Box("Box", {0.5f, 0, 3}, {0.2f, 1, 0.2f});
+    Frames(1);
+    NearBoxes near;
+    const float sideways[] = {0.0f, 0.05f, 0.15f, 0.3f, 0.5f, 0.9f, 1.6f, 0.5f, 0.2f, 0.05f, 0.0f, 0.12f};
+    for (float z : sideways) {
+        SCOPED_TRACE(z);
+        box->transform().SetPosition({0.5f, 0, z});
+        Frames(2);  // a physics step or two: the queries see the world as of the latest
+        const bool inTheWay = Physics::Raycast({0, 0, 0}, Vec3::right(), 0.7f).has_value();
+        EXPECT_EQ(inTheWay, z < 0.1f);
+        EXPECT_EQ(Physics::RaycastAny({0, 0, 0}, Vec3::right(), 0.7f, LayerMask::DefaultRaycastLayers(), true,
+                                      nullptr, &near) != nullptr,
+                  inTheWay);
     }
 }
 
