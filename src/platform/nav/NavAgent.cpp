@@ -216,7 +216,8 @@ bool NavAgent::SetDestination(Vec3 target) {
 // one once the moves are in, just as if it had been asked after them: the crowd is not kept waiting (a worker
 // sent on from a routine is the commonest ask) and the agent's frame goes as it would without the thread.
 bool NavAgent::OweDestination(NavWorld& world, Vec3 target) {
-    OwedDestination owed{target};
+    OwedDestination owed;
+    owed.target = target;
     owed.found = FindGoal(world, target, owed.goal, owed.polygon);
     if (!owed_) world.Owe(*this);
     owed_ = owed;
