@@ -212,6 +212,22 @@ TEST_F(SequenceTest, ACosmeticSequenceUnseenKeepsItsTimesAndEndsButDrawsNothingB
     EXPECT_NEAR(b, 0.5f, 1e-3f);
 }
 
+TEST_F(SequenceTest, AFinishedTweenTakesItsSequencesTimeWithoutDrawingUntilSoughtBack) {
+    Tween first = Linear(a, 1.0f, 0.5f);
+    Sequence s = Sequence::Create();
+    s.Append(first).Append(Linear(b, 1.0f, 1.0f));
+    Advance(1.0f);
+    ASSERT_TRUE(first.IsComplete());
+    a = 7.0f;  // someone else moves it once the tween is done
+    Advance(0.25f);
+    EXPECT_EQ(a, 7.0f) << "a finished tween does not draw again while its sequence plays on";
+    EXPECT_NEAR(first.Elapsed(), 1.25f, 1e-3f);
+    EXPECT_TRUE(first.IsComplete());
+    s.Goto(0.25f);
+    EXPECT_NEAR(a, 0.5f, 1e-3f) << "sought back into it, it draws again";
+    EXPECT_FALSE(first.IsComplete());
+}
+
 TEST_F(SequenceTest, CallbacksMayKillTheirSequence) {
     Sequence s = Sequence::Create();
     s.Append(Linear(a, 1.0f, 1.0f)).InsertCallback(0.5f, [&s] { s.Kill(); }).InsertCallback(0.5f, Mark("after kill"));
