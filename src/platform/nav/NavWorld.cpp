@@ -38,6 +38,13 @@ void UseAvoidanceQuality(dtCrowd& crowd) {
     params.adaptiveDepth = 2;
     crowd.setObstacleAvoidanceParams(0, &params);
 }
+
+// A query of `mesh`, or null when it cannot be set up.
+std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> MakeQuery(const dtNavMesh& mesh) {
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+    if (!query || dtStatusFailed(query->init(&mesh, kSearchNodes))) return {nullptr, dtFreeNavMeshQuery};
+    return query;
+}
 }  // namespace
 
 NavWorld::NavWorld()
@@ -77,10 +84,9 @@ void NavWorld::Use(NavMeshPtr mesh, const NavMeshSurface* surface) {
     build_ = {};
     Clear();
     if (!mesh) return;
-    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
-    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> stepQuery(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
-    if (dtStatusFailed(query->init(mesh.get(), kSearchNodes)) ||
-        dtStatusFailed(stepQuery->init(mesh.get(), kSearchNodes))) {
+    QueryPtr query = MakeQuery(*mesh);
+    QueryPtr stepQuery = MakeQuery(*mesh);
+    if (!query || !stepQuery) {
         Log::Error("Navigation: could not set up path finding on the new mesh; agents will stand still");
         return;
     }

@@ -115,9 +115,10 @@ private:
     const NavMeshSurface* buildSurface_ = nullptr;
     NavMeshPtr mesh_;
     const NavMeshSurface* surface_ = nullptr;
-    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+    using QueryPtr = std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>;
+    QueryPtr query_;
     // The step's thread gathers walls with a query of its own: a query keeps its search nodes in itself.
-    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> stepQuery_;
+    QueryPtr stepQuery_;
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
     NavPolygonGrid polygonGrid_;
     std::vector<NavAgent*> agents_;
